@@ -1,0 +1,34 @@
+#include "platform/Platform.h"
+
+namespace mirrowen {
+
+Platform::Platform(const Backend& backend, Size stageSize)
+    : stageSize(stageSize),
+      system(backend.system),
+      renderer(backend.renderer),
+      host(backend.host),
+      random(backend.seed),
+      audio(backend.speaker, clock, timers, console, system.resources) {
+    input.devices = backend.devices;
+}
+
+void Platform::step(Ms elapsed) {
+    clock.advance(elapsed);
+    tweens.step();
+    timers.fireDue();
+    frames.dispatch();
+    discarded_.clear();
+}
+
+void Platform::draw() {
+    drawList_.clear();
+    root.paint({.clip = stageBounds()}, drawList_);
+    renderer.render(drawList_, stageSize);
+}
+
+Point Platform::contentScale() const {
+    const Size screen = renderer.screenPixels();
+    return {stageSize.width / screen.width, stageSize.height / screen.height};
+}
+
+}  // namespace mirrowen
