@@ -9,6 +9,7 @@ from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 from catalogue import PROJECT, ArtError, Catalogue
+from fonts import TitleFont, colourings
 from kit import Kit
 from render import Drawing
 
@@ -53,6 +54,25 @@ def _bake_picture(name, out, previous, renderer):
     return _update(out / name, renderer + drawing.recipe, previous, drawing.save)
 
 
+def _bake_fonts(kit, out, before):
+    """Writes the typefaces and the titles' bitmap fonts. Returns their digests by name."""
+    files = {}
+
+    def update(name, recipe, save):
+        files[name] = _update(out / name, recipe, before.get(name), save)
+
+    for name, source in TYPEFACES.items():
+        update(name, _stamp([source]), lambda path: shutil.copyfile(source, path))
+    typeface = TYPEFACES["font/bold.ttf"]
+    font = TitleFont(typeface)
+    shapes = (TOOLS / "fonts.py").read_text() + _stamp([typeface])
+    for name, colours in colourings(kit).items():
+        page = f"{name}.png"
+        update(f"font/{page}", shapes + repr(colours), lambda path: font.atlas(*colours).save(path, "PNG"))
+        update(f"font/{name}.fnt", shapes, lambda path: path.write_text(font.description(page)))
+    return files
+
+
 def bake(art, out):
     """Brings `out` up to date. Returns the faults found."""
     try:
@@ -65,15 +85,12 @@ def bake(art, out):
     if inputs == ledger["inputs"] and all((out / name).exists() for name in before):
         return []
 
-    catalogue = Kit(Catalogue(art)).catalogue  # a broken kit is reported here, once
-    files, faults = {}, []
-    for name, source in TYPEFACES.items():
-        files[name] = _update(out / name, _stamp([source]), before.get(name),
-                              lambda path: shutil.copyfile(source, path))
+    kit = Kit(Catalogue(art))  # a broken kit is reported here, once
+    files, faults = _bake_fonts(kit, out, before), []
     renderer = (TOOLS / "render.py").read_text() + _stamp(TYPEFACES.values())
     with ProcessPoolExecutor(initializer=_start_worker, initargs=(art,)) as pool:
         jobs = {name: pool.submit(_bake_picture, name, out, before.get(name), renderer)
-                for name in catalogue.pictures}
+                for name in kit.catalogue.pictures}
         for name, job in jobs.items():
             try:
                 files[name] = job.result()
