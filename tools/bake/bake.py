@@ -8,7 +8,7 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-from catalogue import PROJECT, ArtError, Catalogue
+from catalogue import PROJECT, STROKES, ArtError, Catalogue
 from fonts import TitleFont, colourings
 from kit import Kit
 from render import Drawing
@@ -80,8 +80,7 @@ def bake(art, out):
     except (OSError, ValueError):
         ledger = {"inputs": "", "files": {}}
     before = ledger["files"]
-    inputs = _stamp([*art.rglob("*"), *TOOLS.glob("*.py"), *TYPEFACES.values(),
-                     *(PROJECT / "resources/trace").glob("*.json")])
+    inputs = _stamp([*art.rglob("*"), *TOOLS.glob("*.py"), *TYPEFACES.values(), STROKES])
     if inputs == ledger["inputs"] and all((out / name).exists() for name in before):
         return []
 

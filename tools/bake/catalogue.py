@@ -8,7 +8,10 @@ from pathlib import Path
 
 import jinja2
 
+from strokes import stroke_paths
+
 PROJECT = Path(__file__).resolve().parents[2]
+STROKES = PROJECT / "resources/trace/strokes.json"
 HEADER = re.compile(r"\s*<!--(.*?)-->", re.S)
 
 
@@ -38,6 +41,10 @@ class Catalogue:
             sin=lambda degrees: round(math.sin(math.radians(degrees)), 5),
             cos=lambda degrees: round(math.cos(math.radians(degrees)), 5),
             sqrt=math.sqrt)
+        try:
+            self.templates.globals["strokes"] = stroke_paths(STROKES)
+        except (ValueError, IndexError) as error:
+            raise ArtError(f"{STROKES}: {error}") from error
         self.pictures = {}
         for path in sorted(self.folder.rglob("*.svg")):
             source = path.relative_to(self.folder).as_posix()
