@@ -33,6 +33,8 @@ struct Rect {
     bool overlaps(const Rect& other) const;
     Rect united(const Rect& other) const;
     Rect intersected(const Rect& other) const;
+
+    bool operator==(const Rect&) const = default;
 };
 
 /// An affine map: x' = a x + c y + tx, y' = b x + d y + ty.
@@ -53,6 +55,8 @@ struct Transform {
     Rect apply(const Rect& rect) const;
     /// Of a map that squeezes everything flat, the inverse gives no finite point.
     Transform inverse() const;
+
+    bool operator==(const Transform&) const = default;
 };
 
 /// Fractions from 0 to 1, not premultiplied.

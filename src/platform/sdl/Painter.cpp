@@ -1,0 +1,208 @@
+#include "platform/sdl/Painter.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace mirrowen::sdl {
+namespace {
+
+// In screen pixels. Below these, the extra triangles cost more than the pixels that they save.
+constexpr double worthCutting = 200 * 200;
+constexpr double worthCovering = 96 * 96;
+
+/// A thinner rectangle is a line, whose weight would change as it moved if it were snapped to pixels.
+constexpr double thinnestSnapped = 8;
+/// Larger text is drawn enlarged, which keeps its texture within what every driver takes.
+constexpr double largestEm = 256;
+
+double areaOf(const Rect& rect) {
+    return rect.width() * rect.height();
+}
+
+bool isUpright(const Transform& map) {
+    return map.b == 0 && map.c == 0;
+}
+
+Point scaleOf(const Transform& map) {
+    return {std::hypot(map.a, map.b), std::hypot(map.c, map.d)};
+}
+
+double largerScaleOf(const Transform& map) {
+    const Point scale = scaleOf(map);
+    return std::max(scale.x, scale.y);
+}
+
+Transform mapping(const Rect& from, const Rect& to) {
+    const double across = to.width() / from.width();
+    const double down = to.height() / from.height();
+    return {across, 0, 0, down, to.left - from.left * across, to.top - from.top * down};
+}
+
+/// Not quite at the half: edges often lie there, and rounding errors would send two neighbours apart.
+double snapped(double pixels) {
+    return std::floor(pixels + 0.4993);
+}
+
+Rect snapped(const Rect& rect) {
+    return {snapped(rect.left), snapped(rect.top), snapped(rect.right), snapped(rect.bottom)};
+}
+
+/// A sheet's frame without the rim in which filtering would reach into the frames next to it.
+Rect clearOfNeighbours(Rect frame, Size sheet, int step) {
+    const double rim = 1.5 * step - 1;
+    if (frame.left > 0) frame.left += rim;
+    if (frame.top > 0) frame.top += rim;
+    if (frame.right < sheet.width) frame.right -= rim;
+    if (frame.bottom < sheet.height) frame.bottom -= rim;
+    return frame;
+}
+
+}  // namespace
+
+void Painter::paint(const DrawList& list, Size stage, Size screen) {
+    // All at once, so that they are decoded side by side and none is dropped to make room for another.
+    for (const DrawItem& item : list) {
+        if (const auto* quad = std::get_if<PictureQuad>(&item.shape)) prepare(*quad->picture);
+        if (item.brush.mask) prepare(*item.brush.mask->picture);
+    }
+
+    const Transform toScreen = Transform::scaling(screen.width / stage.width, screen.height / stage.height);
+    open_.assign(1, {0, 0, screen.width, screen.height});
+    for (const DrawItem& item : list | std::views::reverse) {
+        if (const auto pen = penFor(item.brush, toScreen)) {
+            std::visit([&](const auto& shape) { add(*pen, shape); }, item.shape);
+        }
+    }
+    if (!open_.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    batch_.draw(screen);
+    textures_.endFrame();
+}
+
+/// Nothing if the brush can leave no mark.
+std::optional<Painter::Pen> Painter::penFor(const Brush& brush, const Transform& stageToScreen) {
+    Pen pen{stageToScreen * brush.toStage, snapped(stageToScreen.apply(brush.clip)), {.tint = brush.color}};
+    const Transform& map = pen.toScreen;
+    if (!std::isnormal(map.a * map.d - map.b * map.c) || !isOpen(pen.clip)) return std::nullopt;
+    if (!brush.mask) return pen;
+
+    const Picture& picture = *brush.mask->picture;
+    const Texture& mask = textures_.get(picture);
+    if (mask.isBlank()) return std::nullopt;
+    const Transform maskToScreen =
+        stageToScreen * brush.mask->toStage *
+        mapping({0, 0, picture.pixels.width, picture.pixels.height}, Rect::around({}, picture.size()));
+    const Texture::Level& level = mask.levelFor(largerScaleOf(maskToScreen));
+    pen.material.mask = {level.name, level.toUv * maskToScreen.inverse()};
+    pen.clip = pen.clip.intersected(snapped(maskToScreen.apply(mask.content())));
+    return pen;
+}
+
+void Painter::add(Pen pen, const PictureQuad& quad) {
+    if (areaOf(quad.source) <= 0 || !isOpen(pen.toScreen.apply(quad.place).intersected(pen.clip))) return;
+    const Texture& texture = textures_.get(*quad.picture);
+    if (texture.isBlank()) return;
+    pen.toScreen = pen.toScreen * mapping(quad.source, quad.place);
+    const Texture::Level& level = texture.levelFor(largerScaleOf(pen.toScreen));
+    addTexture(pen, texture, level, clearOfNeighbours(quad.source, quad.picture->pixels, level.step));
+}
+
+void Painter::add(Pen pen, const RoundedBox& box) {
+    const Rect pixels = pen.toScreen.apply(box.place);
+    if (box.radius <= 0 && box.strokeWidth <= 0 && isUpright(pen.toScreen) &&
+        std::min(pixels.width(), pixels.height()) >= thinnestSnapped) {
+        addQuad(pen, box.place, {}, true);
+        return;
+    }
+    const Point half{box.place.width() / 2, box.place.height() / 2};
+    if (half.x < 0 || half.y < 0) return;
+    const Point scale = scaleOf(pen.toScreen);
+    pen.material.outline = {half, std::clamp(box.radius, 0.0, std::min(half.x, half.y)), box.strokeWidth,
+                            scale};
+    pen.toScreen = pen.toScreen * Transform::translation(box.place.centre());
+    // A pixel more on every side, for the soft edge.
+    addQuad(pen,
+            Rect::around(
+                {}, {2 * half.x + box.strokeWidth + 2 / scale.x, 2 * half.y + box.strokeWidth + 2 / scale.y}),
+            {});
+}
+
+// The letters are made at the size that they have on screen and laid on whole pixels, to be crisp.
+void Painter::add(Pen pen, const TextRun& run) {
+    if (run.size <= 0) return;
+    const Point scale = scaleOf(pen.toScreen);
+    const Size em{std::min(run.size * scale.x, largestEm), std::min(run.size * scale.y, largestEm)};
+    const std::string key = std::to_string(std::lround(em.width * 8)) + (run.bold ? 'B' : 'R') +
+                            std::to_string(std::lround(em.height * 8)) + ' ' + run.text;
+    const Texture& texture = textures_.get(key, [&] { return fonts_.rasterise(run, em); });
+    if (texture.isBlank()) return;
+
+    pen.toScreen = pen.toScreen * Transform::scaling(run.size / em.width, run.size / em.height);
+    pen.toScreen.tx = snapped(pen.toScreen.tx);
+    pen.toScreen.ty = snapped(pen.toScreen.ty);
+    addTexture(pen, texture, texture.levelFor(1), texture.content());
+}
+
+/// The pen maps the picture's pixels, of which `source` is drawn.
+void Painter::addTexture(Pen pen, const Texture& texture, const Texture::Level& level, const Rect& source) {
+    pen.material.texture = level.name;
+    const Rect shown = source.intersected(texture.content());
+    // Patches are measured on the full-size level, and turned ones would leave cracks between them.
+    if (level.step > 1 || !isUpright(pen.toScreen) || areaOf(pen.toScreen.apply(shown)) < worthCutting) {
+        addQuad(pen, shown, level.toUv);
+        return;
+    }
+    for (const bool opaque : {false, true}) {  // one kind after the other makes two calls in all
+        for (const Patch& patch : texture.patches()) {
+            if (patch.isOpaque == opaque) addQuad(pen, patch.area.intersected(shown), level.toUv, opaque);
+        }
+    }
+}
+
+void Painter::addQuad(const Pen& pen, const Rect& area, const Transform& toUv, bool isOpaque) {
+    if (areaOf(area) <= 0) return;
+    Material material = pen.material;
+    const Rect bounds = pen.toScreen.apply(area);
+    if (!isUpright(pen.toScreen)) {
+        if (!isOpen(bounds.intersected(pen.clip))) return;
+        material.scissor = pen.clip;
+        batch_.addBehind(material, area, pen.toScreen, toUv);
+        return;
+    }
+
+    material.isOpaque = isOpaque && pen.isSolid();
+    const Rect pixels = snapped(bounds).intersected(pen.clip);
+    const Transform screenToUv = toUv * pen.toScreen.inverse();
+    for (const Rect& open : open_) {
+        const Rect piece = pixels.intersected(open);
+        if (areaOf(piece) > 0) batch_.addBehind(material, piece, {}, screenToUv);
+    }
+    if (material.isOpaque && (areaOf(pixels) >= worthCovering || areaOf(bounds) >= worthCutting))
+        cover(pixels);
+}
+
+bool Painter::isOpen(const Rect& pixels) const {
+    return std::ranges::any_of(open_, [&](const Rect& open) { return areaOf(open.intersected(pixels)) > 0; });
+}
+
+void Painter::cover(const Rect& pixels) {
+    for (std::size_t index = open_.size(); index-- > 0;) {
+        const Rect open = open_[index];
+        const Rect hole = open.intersected(pixels);
+        if (areaOf(hole) <= 0) continue;
+        open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(index));
+        for (const Rect& rest : {Rect{open.left, open.top, open.right, hole.top},
+                                 Rect{open.left, hole.bottom, open.right, open.bottom},
+                                 Rect{open.left, hole.top, hole.left, hole.bottom},
+                                 Rect{hole.right, hole.top, open.right, hole.bottom}}) {
+            if (areaOf(rest) > 0) open_.push_back(rest);
+        }
+    }
+}
+
+}  // namespace mirrowen::sdl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/Renderer.h"
+#include "platform/sdl/Batch.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace mirrowen::sdl {
+
+/// Draws lists with OpenGL ES 2, for a window or without one. It needs a current context all its life.
+///
+/// Filling pixels is what a weak device is slow at, so the painter fills as few as it can. It goes through
+/// the list from the front, keeping track of the part of the screen that nothing opaque covers yet, and
+/// cuts each upright picture down to its patches within that part. The cuts fall between whole pixels:
+/// pieces, and pictures that lie side by side, then meet without a gap or an overlap.
+class Painter {
+public:
+    Painter(Fonts& fonts, Host& host) : fonts_(fonts), textures_(host) {}
+
+    void prepare(const Picture& picture) { textures_.request(picture); }
+    void paint(const DrawList& list, Size stage, Size screen);
+    std::size_t textureBytes() const { return textures_.bytes(); }
+
+private:
+    /// An item's brush in terms of the screen.
+    struct Pen {
+        Transform toScreen;
+        Rect clip;
+        Material material;
+
+        bool isSolid() const { return material.tint.alpha >= 1 && !material.mask; }
+    };
+
+    std::optional<Pen> penFor(const Brush& brush, const Transform& stageToScreen);
+    void add(Pen pen, const PictureQuad& quad);
+    void add(Pen pen, const RoundedBox& box);
+    void add(Pen pen, const TextRun& run);
+    void addTexture(Pen pen, const Texture& texture, const Texture::Level& level, const Rect& source);
+    void addQuad(const Pen& pen, const Rect& area, const Transform& toUv, bool isOpaque = false);
+    bool isOpen(const Rect& pixels) const;
+    void cover(const Rect& pixels);
+
+    Fonts& fonts_;
+    TextureCache textures_;
+    Batch batch_;
+    std::vector<Rect> open_;  // the uncovered part of the screen; these never overlap
+};
+
+}  // namespace mirrowen::sdl
