@@ -1,5 +1,7 @@
 """Runs the picture baker on a tiny art folder."""
 
+import json
+import re
 import shutil
 import subprocess
 import sys
@@ -64,6 +66,29 @@ class BakeTest(unittest.TestCase):
         self.bake(succeeds=False)
         self.draw("broken.svg", "picture: broken.png", SQUARE.format("red"))
         self.bake()
+
+    def test_the_widest_title_is_drawn_in_the_atlas_and_clears_the_drop_down_button(self):
+        self.bake()
+        lines = [{key: int(value) for key, value in re.findall(r"(\w+)=(-?\d+)", line)}
+                 for line in (self.out / "font/play1.fnt").read_text().splitlines()]
+        glyphs = {chr(line["id"]): line for line in lines if "id" in line}
+        kerning = {(chr(line["first"]), chr(line["second"])): line["amount"] for line in lines if "first" in line}
+        title, size = "Pop these balloons to learn these numbers", 35
+        width = sum(glyphs[c]["xadvance"] for c in title) + sum(kerning.get(p, 0) for p in zip(title, title[1:]))
+        self.assertLess(400 + width / 2 * size / lines[0]["size"], 720)
+        stem = glyphs["I"]
+        middle = (stem["x"] + stem["width"] // 2, stem["y"] + stem["height"] // 3)
+        self.assertEqual(self.pixel("font/play1.png", *middle), (255, 255, 255, 255))
+
+    def test_every_stroke_point_lies_in_the_hollow_of_its_glyph(self):
+        shutil.copytree(PROJECT / "art/tracing", self.art / "tracing")
+        self.bake()
+        for key, strokes in json.loads((PROJECT / "resources/trace/strokes.json").read_text()).items():
+            with (self.subTest(key), Image.open(self.out / f"trace/mask{key}.png") as mask,
+                  Image.open(self.out / f"trace/stroke{key}.png") as outline):
+                for x, y in sum(strokes, []):
+                    self.assertEqual(mask.getpixel((2 * x, 2 * y)), (255, 255, 255, 255))
+                    self.assertLess(outline.getpixel((2 * x, 2 * y))[3], 64)
 
 
 if __name__ == "__main__":
