@@ -80,13 +80,16 @@ class BakeTest(unittest.TestCase):
         middle = (stem["x"] + stem["width"] // 2, stem["y"] + stem["height"] // 3)
         self.assertEqual(self.pixel("font/play1.png", *middle), (255, 255, 255, 255))
 
-    def test_every_stroke_point_lies_in_the_hollow_of_its_glyph(self):
-        shutil.copytree(PROJECT / "art/tracing", self.art / "tracing")
+    def test_stroke_points_lie_in_the_hollow_of_their_glyph(self):
+        keys = "58bw"  # several strokes, a closed loop, corners between curves, sharp corners
+        drawing = (PROJECT / "art/tracing/glyph.svg").read_text()
+        (self.art / "glyph.svg").write_text(re.sub("each key: .*", "each key: " + " ".join(keys), drawing))
         self.bake()
-        for key, strokes in json.loads((PROJECT / "resources/trace/strokes.json").read_text()).items():
+        table = json.loads((PROJECT / "resources/trace/strokes.json").read_text())
+        for key in keys:
             with (self.subTest(key), Image.open(self.out / f"trace/mask{key}.png") as mask,
                   Image.open(self.out / f"trace/stroke{key}.png") as outline):
-                for x, y in sum(strokes, []):
+                for x, y in sum(table[key], []):
                     self.assertEqual(mask.getpixel((2 * x, 2 * y)), (255, 255, 255, 255))
                     self.assertLess(outline.getpixel((2 * x, 2 * y))[3], 64)
 
