@@ -1,0 +1,19 @@
+#pragma once
+
+#include "script/global.h"
+
+namespace mirrowen {
+
+/// The kinds of thing that a mini-game names. Fruits and animals are words.
+enum class Kind { number, letter, word, shape, color };
+
+/// With the slash, as `Global::loadSound` wants it.
+std::string soundFolder(Kind kind);
+
+/// Of a number, a letter or a word.
+std::string picturePath(Kind kind, const std::string& name);
+
+/// Adds a thing's picture: an image, a shape piece in a random tint, or a colour swatch.
+Node& addPicture(Group& parent, Kind kind, const std::string& name, const Placement& placement = {});
+
+}  // namespace mirrowen

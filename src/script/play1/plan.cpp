@@ -1,0 +1,26 @@
+#include "script/play1/plan.h"
+
+#include "script/games/hear/Balloons.h"
+
+namespace mirrowen::play1 {
+namespace {
+
+std::vector<SceneRow> scenes() {
+    return {
+        {1, balloons({Kind::number, &Global::play1_1, 0.55})},
+        {2, balloons({Kind::word, &Global::play1_2, 0.75})},
+        {3, balloons({Kind::word, &Global::play1_3, 0.75})},
+    };
+}
+
+}  // namespace
+
+JourneyPlan plan() {
+    return {.journey = Journey::play1,
+            .world = "troi",
+            .backType = ".jpg",
+            .mascotStartGap = 30,
+            .scenes = scenes()};
+}
+
+}  // namespace mirrowen::play1
