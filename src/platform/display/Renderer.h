@@ -58,7 +58,7 @@ public:
     virtual ~Renderer() = default;
 
     virtual Size screenPixels() const = 0;
-    /// The picture is about to be shown: a chance to decode it beside the frame loop.
+    /// The picture is about to be shown: a chance to decode it beside the frame loop, or to keep it.
     virtual void prepare(const PicturePtr& picture) = 0;
     /// In points.
     virtual Size measure(const TextRun& run) = 0;

@@ -59,6 +59,10 @@ void Mixer::stop(int channel) {
     Mix_HaltChannel(channel);
 }
 
+void Mixer::setPaused(bool paused) {
+    (paused ? Mix_Pause : Mix_Resume)(-1);
+}
+
 void Mixer::restoreVolume(std::span<std::int16_t> samples) {
     constexpr double full = INT16_MAX;
     constexpr double knee = 0.7 * full;  // up to here nothing is changed

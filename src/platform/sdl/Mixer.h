@@ -28,6 +28,7 @@ public:
     std::shared_ptr<const Clip> load(const std::filesystem::path& file) override;
     void play(int channel, const Clip& clip, bool loop) override;
     void stop(int channel) override;
+    void setPaused(bool paused);
 
     /// Brings a mix back to full volume, rounding off the peaks that would otherwise be cut flat.
     static void restoreVolume(std::span<std::int16_t> samples);

@@ -102,10 +102,18 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(Size pixels,
 }
 
 std::optional<Ms> measureSound(const std::filesystem::path& file) {
-    leaveSignalsAlone();
-    static Mixer mixer(Mixer::Output::none);
-    const auto clip = mixer.load(file);
-    return clip ? std::optional(clip->duration) : std::nullopt;
+    static Mixer mixer = [] {
+        leaveSignalsAlone();
+        return Mixer(Mixer::Output::none);
+    }();
+    // Tests ask for the same clips thousands of times. A file that has been rewritten is another clip.
+    using Version = std::pair<std::string, std::filesystem::file_time_type>;
+    static std::map<Version, std::optional<Ms>> known;
+
+    std::error_code ignored;
+    const auto [entry, isNew] = known.try_emplace({file, std::filesystem::last_write_time(file, ignored)});
+    if (const auto clip = isNew ? mixer.load(file) : nullptr) entry->second = clip->duration;
+    return entry->second;
 }
 
 }  // namespace mirrowen::sdl

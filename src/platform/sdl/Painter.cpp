@@ -65,8 +65,8 @@ Rect clearOfNeighbours(Rect frame, Size sheet, int step) {
 void Painter::paint(const DrawList& list, Size stage, Size screen) {
     // All at once, so that they are decoded side by side and none is dropped to make room for another.
     for (const DrawItem& item : list) {
-        if (const auto* quad = std::get_if<PictureQuad>(&item.shape)) prepare(*quad->picture);
-        if (item.brush.mask) prepare(*item.brush.mask->picture);
+        if (const auto* quad = std::get_if<PictureQuad>(&item.shape)) textures_.request(*quad->picture);
+        if (item.brush.mask) textures_.request(*item.brush.mask->picture);
     }
 
     const Transform toScreen = Transform::scaling(screen.width / stage.width, screen.height / stage.height);
@@ -81,6 +81,9 @@ void Painter::paint(const DrawList& list, Size stage, Size screen) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     batch_.draw(screen);
+
+    for (const PicturePtr& picture : upcoming_) textures_.request(*picture);
+    upcoming_.clear();
     textures_.endFrame();
 }
 

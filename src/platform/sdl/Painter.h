@@ -17,7 +17,8 @@ class Painter {
 public:
     Painter(Fonts& fonts, Host& host) : fonts_(fonts), textures_(host) {}
 
-    void prepare(const Picture& picture) { textures_.request(picture); }
+    /// Decoding starts after the next frame, whose own pictures must not wait for this one.
+    void prepare(const PicturePtr& picture) { upcoming_.push_back(picture); }
     void paint(const DrawList& list, Size stage, Size screen);
     std::size_t textureBytes() const { return textures_.bytes(); }
 
@@ -43,6 +44,7 @@ private:
     Fonts& fonts_;
     TextureCache textures_;
     Batch batch_;
+    std::vector<PicturePtr> upcoming_;
     std::vector<Rect> open_;  // the uncovered part of the screen; these never overlap
 };
 
