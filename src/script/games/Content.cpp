@@ -36,4 +36,9 @@ Node& addPicture(Group& parent, Kind kind, const std::string& name, const Placem
     return picture;
 }
 
+void keepTrueShape(Node& picture, Kind kind, const Global& global) {
+    if (kind == Kind::shape)
+        picture.setScale(picture.xScale * global.dxScale, picture.yScale * global.dyScale);
+}
+
 }  // namespace mirrowen

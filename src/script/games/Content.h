@@ -16,4 +16,7 @@ std::string picturePath(Kind kind, const std::string& name);
 /// Adds a thing's picture: an image, a shape piece in a random tint, or a colour swatch.
 Node& addPicture(Group& parent, Kind kind, const std::string& name, const Placement& placement = {});
 
+/// Undoes the stage's stretch for a shape piece, so that a square is no rectangle. Leaves other kinds alone.
+void keepTrueShape(Node& picture, Kind kind, const Global& global);
+
 }  // namespace mirrowen
