@@ -15,6 +15,10 @@ Node& addUnplaced(Group& parent, Kind kind, const std::string& name) {
 
 }  // namespace
 
+const Names& fruitsOrAnimals(Random& random) {
+    return random.between(1, 2) == 1 ? Global::fruit : Global::animal;
+}
+
 std::string soundFolder(Kind kind) {
     switch (kind) {
     case Kind::number: return "number/";

@@ -7,6 +7,9 @@ namespace mirrowen {
 /// The kinds of thing that a mini-game names. Fruits and animals are words.
 enum class Kind { number, letter, word, shape, color };
 
+/// One of the two lists of words, with equal chance.
+const Names& fruitsOrAnimals(Random& random);
+
 /// With the slash, as `Global::loadSound` wants it.
 std::string soundFolder(Kind kind);
 

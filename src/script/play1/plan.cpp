@@ -1,6 +1,8 @@
 #include "script/play1/plan.h"
 
 #include "script/games/hear/Balloons.h"
+#include "script/games/hear/BirdSign.h"
+#include "script/games/hear/BodyParts.h"
 
 namespace mirrowen::play1 {
 namespace {
@@ -10,6 +12,10 @@ std::vector<SceneRow> scenes() {
         {1, balloons({Kind::number, &Global::play1_1, 0.55})},
         {2, balloons({Kind::word, &Global::play1_2, 0.75})},
         {3, balloons({Kind::word, &Global::play1_3, 0.75})},
+        {8, birdSign()},
+        {23, bodyParts(Figure::body), {.size = 30}},
+        {24, bodyParts(Figure::head), {.size = 30}},
+        {25, bodyParts(Figure::limb), {.size = 30}},
     };
 }
 

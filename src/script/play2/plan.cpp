@@ -1,13 +1,30 @@
 #include "script/play2/plan.h"
 
-#include "script/games/Content.h"
+#include "script/games/hear/BasketCompare.h"
+#include "script/games/hear/Dividers.h"
+#include "script/games/hear/InsideOutside.h"
+#include "script/games/hear/Jigsaw.h"
+#include "script/games/hear/MoleSigns.h"
+#include "script/games/hear/PaintPots.h"
+#include "script/games/hear/Stretch.h"
+#include "script/games/hear/Stumps.h"
 
 namespace mirrowen::play2 {
 namespace {
 
 std::vector<SceneRow> scenes() {
     return {
-        // One row for each scene.
+        {3, stumps({Kind::number, &Global::play2_3}), {.size = 32}},
+        {4, stumps({Kind::letter, &Global::play2_4})},
+        {7, moleSigns()},
+        {9, basketCompare(), {.size = 38}},
+        {10, paintPots()},
+        {12, jigsaw(), {.size = 32}},
+        {13, insideOutside(Container::basket)},
+        {16, insideOutside(Container::box)},
+        {17, twoColumns()},
+        {18, threeColumns()},
+        {21, stretch()},
     };
 }
 

@@ -31,6 +31,24 @@ const std::vector<Timeline> timelines{
     // Balloons
     {1, {1},    600ms, d + 300ms, 3 * d + 1900ms, "(number/[0-9]+ ){3}"},
     {1, {2, 3}, 600ms, d + 300ms, 3 * d + 1900ms, "(vocabulary/[a-z]+ ){3}"},
+    // Bird sign, stumps, mole signs, paint pots, jigsaw
+    {1, {8},  500ms,  d + 1500ms,    3 * d + 3100ms, "(number/[1-9] ){3}", 400ms},
+    {2, {3},  500ms,  d + 800ms,     3 * d + 1900ms, "(number/[0-9]+ ){3}", 350ms},
+    {2, {4},  500ms,  d + 800ms,     3 * d + 1900ms, "(alphabet/[aeiou] ){3}|(alphabet/[^aeiou] ){3}", 350ms},
+    {2, {7},  500ms,  d + 600ms,     2 * d + 1300ms, "(number/[0-9]+ ){2}"},
+    {2, {10}, 500ms,  d + 1200ms,    3 * d + 3100ms, "(color/[a-z]+ ){3}"},
+    {2, {12}, 1500ms, 2 * d + 800ms, 5 * d + 2400ms, "(color/[a-z]+ ){4}vocabulary/[a-z]+ "},
+    // Body parts
+    {1, {23}, 700ms, d + 300ms, 3 * d + 1000ms,     "body/head body/arm body/leg "},
+    {1, {24}, 700ms, d + 300ms, 4 * d + 1200ms,     "body/hair body/eye body/nose body/mouth "},
+    {1, {25}, 700ms, d + 300ms, {400ms, d + 200ms}, "(body/(hand|finger|elbow) ){2}|(body/(knee|toe|foot) ){3}"},
+    // Basket compare, inside and outside, dividers, stretch
+    {2, {9},  500ms, d + 800ms, 2 * d + 1100ms, "(compare/group(more|less) ){2}", 400ms},
+    {2, {13}, 500ms, d + 600ms, 2 * d + 1100ms, "other/insidebasket other/outsidebasket "},
+    {2, {16}, 500ms, d + 600ms, 2 * d + 1100ms, "other/insidebox other/outsidebox "},
+    {2, {17}, 500ms, d + 500ms, 2 * d + 1600ms, "other/ontheleft other/ontheright "},
+    {2, {18}, 500ms, d + 500ms, d + 5700ms,     "other/ontheleft other/ontheright other/inthemiddle "},
+    {2, {21}, 500ms, d + 800ms, 2 * d + 1600ms, "compare/(flower)?shorter compare/(flower)?taller "},
 };
 // clang-format on
 

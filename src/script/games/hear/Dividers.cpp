@@ -1,0 +1,215 @@
+#include "script/games/hear/Dividers.h"
+
+#include "platform/display/Shapes.h"
+#include "script/class/gfunc.h"
+#include "script/games/Item.h"
+#include "script/journey/MiniGame.h"
+
+namespace mirrowen {
+namespace {
+
+enum class Side { left, right };
+
+libAnimation::Preset slideOn(Side side) {
+    return side == Side::left ? leftAlpha : rightAlpha;
+}
+
+/// Belongs to one side of the board: it swings that way, and leaves that way.
+class Arrow final : public Image {
+public:
+    enum class Pointing { outwards, inwards };
+
+    Arrow(Platform& platform, Side side, Pointing pointing, Point at)
+        : Image(platform, "image/vat/arrow2.png"), side_(side) {
+        place({.x = at.x, .y = at.y, .alpha = 0});
+        if ((side == Side::left) == (pointing == Pointing::outwards)) xScale = -1;
+    }
+
+    void show() {
+        alpha = 1;
+        swing(x + (side_ == Side::left ? -50 : 50), x);
+    }
+
+    void hide() { libAnimation::hide(*this, {.name = slideOn(side_)}); }
+
+private:
+    void swing(double to, double back) {
+        animate({.x = to, .time = 200ms, .onComplete = [=, this] { swing(back, to); }});
+    }
+
+    Side side_;
+};
+
+/// A word's picture, whose name is where it stands.
+class Position final : public Item {
+public:
+    Position(Platform& platform, Global& global, const std::string& phrase, const std::string& word,
+             const Placement& placement, libAnimation::Preset exit)
+        : Item(platform, global, "other/", phrase),
+          picture_(addPicture(*this, Kind::word, word, placement)),
+          exit_(exit) {
+        picture_.alpha = 0;
+    }
+
+    /// Says where it stands, and then leaves.
+    Ms play() {
+        after(sound.duration(), [this] { hide(exit_); });
+        return point();
+    }
+
+    /// Says where it stands, while its arrows swing.
+    Ms point() {
+        libAnimation::effect(picture_);
+        for (Arrow* arrow : arrows) arrow->show();
+        return say();
+    }
+
+    void hide(libAnimation::Preset preset) {
+        libAnimation::hide(picture_, {.name = preset});
+        for (Arrow* arrow : arrows) arrow->hide();
+    }
+
+    Node& target() override { return picture_; }
+
+    std::vector<Arrow*> arrows;
+
+private:
+    Node& picture_;
+    libAnimation::Preset exit_;
+};
+
+/// What both boards have in common.
+class Dividers : public MiniGame {
+protected:
+    explicit Dividers(const Setup& setup)
+        : MiniGame(setup),
+          bang1(gObj.addImage("image/vat/bang6.png", {.x = 520, .y = 240})),
+          bang2(gObj.addImage("image/vat/bang6_1.png", {.x = 520, .y = 240})),
+          arrname(fruitsOrAnimals(random)) {
+        bang2.setFillColor({0.1, 0.3, 0.4});
+    }
+
+    /// Brings in the lines and the pictures, once the board has landed.
+    virtual void showContents() = 0;
+
+    Line& addLine(double x, double thickness) {
+        auto& line = gObj.add<Line>(Point{x, 100}, Point{x, 320}, thickness);
+        line.alpha = 0;
+        return line;
+    }
+
+    Position& addPosition(const std::string& phrase, const Placement& placement, libAnimation::Preset exit) {
+        auto& position = gObj.add<Position>(global, phrase, random.take(arrname), placement, exit);
+        arr.push_back(&position);
+        onFirstTap(position.target(), [this, &position] {
+            const Ms spoken = position.play();
+            if (++count == std::ssize(arr)) solve(spoken + 500ms);
+        });
+        return position;
+    }
+
+    Position& addSide(Side side, const Placement& placement) {
+        Position& position =
+            addPosition(side == Side::left ? "ontheleft" : "ontheright", placement, slideOn(side));
+        position.arrows = {
+            &gObj.add<Arrow>(side, Arrow::Pointing::outwards, Point{placement.x, placement.y - 100})};
+        return position;
+    }
+
+private:
+    void showEff() override {
+        libAnimation::show(bang1, {.name = topAlpha});
+        libAnimation::show(bang2, {.name = topAlpha, .onComplete = [this] { showContents(); }});
+        startPlayAfter(500ms, [this] {
+            std::vector<Node*> pictures = targetsOf(arr);
+            gfunc::sortWithX(pictures);
+            handOver(pictures, selectOnce(FocusView::zoom2), 200ms);
+        });
+    }
+
+    Ms hideEff() override {
+        libAnimation::hide(gObj, {.name = topAlpha});
+        return 300ms;
+    }
+
+    Image& bang1;   // the board
+    Image& bang2;   // its face
+    Names arrname;  // the words not yet shown
+    std::vector<Position*> arr;
+};
+
+class TwoColumns final : public Dividers {
+public:
+    explicit TwoColumns(const Setup& setup)
+        : Dividers(setup),
+          line(addLine(520, 5)),
+          sides{&addSide(Side::left, {.x = 390, .y = 240}), &addSide(Side::right, {.x = 640, .y = 240})} {}
+
+private:
+    void showContents() override {
+        libAnimation::show(line);
+        for (Position* side : sides) libAnimation::show(side->target(), {.name = fromSmall});
+    }
+
+    Ms autoPlay() override {
+        const auto timeOf = [](const Position& side) { return side.sound.duration() + 500ms; };
+        return leaveAfter(playInTurn(untapped(sides), &Position::play, timeOf) + 500ms);
+    }
+
+    Line& line;
+    std::vector<Position*> sides;
+};
+
+class ThreeColumns final : public Dividers {
+public:
+    explicit ThreeColumns(const Setup& setup)
+        : Dividers(setup),
+          line1(addLine(435, 15)),
+          line2(addLine(605, 15)),
+          middle(addPosition("inthemiddle", {.x = 520, .y = 210, .scale = 0.8}, libAnimation::alpha)),
+          left(addSide(Side::left, {.x = 360, .y = 210, .scale = 0.8})),
+          right(addSide(Side::right, {.x = 680, .y = 210, .scale = 0.8})) {
+        for (Line* line : {&line1, &line2}) line->setFillColor({1, 0, 0});
+        middle.arrows = {&gObj.add<Arrow>(Side::left, Arrow::Pointing::inwards, Point{390, 210}),
+                         &gObj.add<Arrow>(Side::right, Arrow::Pointing::inwards, Point{650, 210})};
+    }
+
+private:
+    void showContents() override {
+        const auto showPictures = [this] {
+            libAnimation::show(middle.target(), {.name = fromSmall});
+            libAnimation::show(left.target(), {.name = leftAlpha});
+            libAnimation::show(right.target(), {.name = rightAlpha});
+        };
+        libAnimation::show(line1, {.name = leftAlpha});
+        libAnimation::show(line2, {.name = rightAlpha, .onComplete = showPictures});
+    }
+
+    /// The middle comes last, and comes back for that if the child has tapped it.
+    Ms autoPlay() override {
+        const auto timeOf = [](const Position&) { return 2300ms; };
+        const Ms sidesDone = playInTurn(untapped(std::vector{&left, &right}), &Position::play, timeOf);
+        const Ms middleDone = sidesDone + middle.sound.duration() + 300ms;
+        after(sidesDone, [this] { middle.point(); });
+        after(middleDone, [this] { middle.hide(toSmall); });
+        return leaveAfter(middleDone + 700ms);
+    }
+
+    Line& line1;
+    Line& line2;
+    Position& middle;
+    Position& left;
+    Position& right;
+};
+
+}  // namespace
+
+Design twoColumns() {
+    return design<TwoColumns>();
+}
+
+Design threeColumns() {
+    return design<ThreeColumns>();
+}
+
+}  // namespace mirrowen
