@@ -32,7 +32,8 @@ MiniGame::MiniGame(const Setup& setup)
     nexView.x = curView.x + config::stageSize.width;
 
     if (const std::string id = titleOf(setup).id; !id.empty()) {
-        spokenTitle_ = platform.audio.play(global.loadSound("question/", id));
+        spokenTitle_ = platform.audio.play(global.loadSound("question/", id), visit,
+                                           [this] { spokenTitle_ = platform.audio.play(titleEnding_); });
     }
     title.place({.x = config::centre.x + setup.title.shift, .y = title.height() / 2 + 10, .alpha = 0});
 
@@ -108,6 +109,11 @@ Ms MiniGame::say(const Sound& sound) const {
     return sound.duration();
 }
 
+void MiniGame::extendTitle(const std::string& text, const Sound& sound) {
+    title.setText(title.text() + text);
+    titleEnding_ = sound;
+}
+
 void MiniGame::onTap(Node& target, Callback reaction) {
     target.touch = [this, reaction = std::move(reaction)](const Touch& event) {
         if (event.phase == TouchPhase::began && !global.isTouch) {
@@ -164,9 +170,13 @@ void MiniGame::handOverNodes(const std::vector<Node*>& targets, const FocusOptio
     }
 }
 
-bool MiniGame::markSolved() {
+bool MiniGame::markSolved(Ms delay) {
     if (!visit.claim(Ending::solved)) return false;
-    ++global.countComplete;
+    if (delay > 0ms) {
+        after(delay, [this] { ++global.countComplete; });
+    } else {
+        ++global.countComplete;
+    }
     lockBar();
     return true;
 }

@@ -32,6 +32,8 @@ protected:
 
     /// Plays a sound, and says how long it lasts.
     Ms say(const Sound& sound) const;
+    /// Ends the title with what this visit teaches. A tap that cuts the spoken title short drops `sound`.
+    void extendTitle(const std::string& text, const Sound& sound);
 
     // Taps.
 
@@ -60,8 +62,8 @@ protected:
 
     /// The child has solved it: counts, and leaves after `delay`.
     void solve(Ms delay);
-    /// The counting alone, for a design that leaves later. False if the visit was claimed first.
-    bool markSolved();
+    /// The same without leaving. It counts at once, or after `delay`. False if the visit was claimed first.
+    bool markSolved(Ms delay = 0ms);
     /// Calls `tranPLay` after `delay`, which it returns.
     Ms leaveAfter(Ms delay);
 
@@ -105,6 +107,7 @@ private:
 
     const JourneyPlan& plan_;
     Playback spokenTitle_;
+    Sound titleEnding_;
     bool playsItself_ = false;
 };
 
