@@ -14,6 +14,7 @@
 #include "script/play1/plan.h"
 #include "script/play2/plan.h"
 #include "script/play3/plan.h"
+#include "trace/classTrace.h"
 
 namespace mirrowen {
 namespace {
@@ -37,6 +38,7 @@ Game::Game(Platform& platform)
       plans{play1::plan(), play2::plan(), play3::plan()},
       global(platform),
       presetControls(m_control(global)),
+      classTrace(std::make_unique<ClassTrace>(global)),
       zubi(global),
       control(global, zubi, presetControls.get()) {
     readSettings(global);

@@ -8,6 +8,7 @@
 
 namespace mirrowen {
 
+class ClassTrace;
 class PlayManager;
 class PresetControls;
 class View;
@@ -30,6 +31,7 @@ public:
     const std::array<JourneyPlan, allJourneys.size()> plans;
     Global global;
     std::unique_ptr<PresetControls> presetControls;  ///< only on a TV
+    const std::unique_ptr<ClassTrace> classTrace;
     Zubi zubi;
     Control control;
 
