@@ -3,6 +3,9 @@
 #include "script/games/hear/Balloons.h"
 #include "script/games/hear/BirdSign.h"
 #include "script/games/hear/BodyParts.h"
+#include "script/games/learn/BirdFlock.h"
+#include "script/games/learn/CountUps.h"
+#include "script/games/learn/RisingBalloons.h"
 
 namespace mirrowen::play1 {
 namespace {
@@ -16,6 +19,9 @@ std::vector<SceneRow> scenes() {
         {23, bodyParts(Figure::body), {.size = 30}},
         {24, bodyParts(Figure::head), {.size = 30}},
         {25, bodyParts(Figure::limb), {.size = 30}},
+        {4, cloudCountUp()},
+        {6, birdFlock()},
+        {11, risingBalloons()},
     };
 }
 

@@ -8,6 +8,11 @@
 #include "script/games/hear/PaintPots.h"
 #include "script/games/hear/Stretch.h"
 #include "script/games/hear/Stumps.h"
+#include "script/games/Content.h"
+#include "script/games/learn/Baskets.h"
+#include "script/games/learn/LetterLessons.h"
+#include "script/games/learn/StaggeredGrids.h"
+#include "script/games/learn/TraceBoards.h"
 
 namespace mirrowen::play2 {
 namespace {
@@ -25,6 +30,13 @@ std::vector<SceneRow> scenes() {
         {17, twoColumns()},
         {18, threeColumns()},
         {21, stretch()},
+        // One row for each scene.
+        {1, moleGrid()},
+        {2, mushroomBasket(), {.size = 30}},
+        {5, numberTrace(), {.size = 32}},
+        {6, letterTrace(), {.size = 32}},
+        {8, fruitBasket()},
+        {11, twoCases(), {.size = 28, .shift = -10}},
     };
 }
 

@@ -1,6 +1,10 @@
 #include "script/play3/plan.h"
 
 #include "script/games/Content.h"
+#include "script/games/learn/CountUps.h"
+#include "script/games/learn/Fish.h"
+#include "script/games/learn/LetterLessons.h"
+#include "script/games/learn/StaggeredGrids.h"
 
 namespace mirrowen::play3 {
 namespace {
@@ -8,6 +12,12 @@ namespace {
 std::vector<SceneRow> scenes() {
     return {
         // One row for each scene.
+        {7, barrelGrid()},
+        {10, letterWord()},
+        {13, fish()},
+        {16, creatureCountUp()},
+        {24, stoneGrid(), {.size = 38}},
+        {25, flowerGrid(), {.size = 38}},
     };
 }
 

@@ -1,5 +1,6 @@
 // The pace of every mini-game, to the millisecond.
 #include "support/Play.h"
+#include "trace/classTrace.h"
 
 namespace mirrowen {
 namespace {
@@ -26,6 +27,16 @@ struct Timeline {
 
 constexpr Ms d = clip;
 
+/// The clips of a count from 1 to one of these totals.
+std::string countTo(std::initializer_list<int> totals) {
+    std::string pattern;
+    for (const int total : totals) {
+        pattern += pattern.empty() ? "(" : "|";
+        for (int number = 1; number <= total; ++number) pattern += "number/" + std::to_string(number) + ' ';
+    }
+    return pattern + ')';
+}
+
 // clang-format off
 const std::vector<Timeline> timelines{
     // Balloons
@@ -49,6 +60,26 @@ const std::vector<Timeline> timelines{
     {2, {17}, 500ms, d + 500ms, 2 * d + 1600ms, "other/ontheleft other/ontheright "},
     {2, {18}, 500ms, d + 500ms, d + 5700ms,     "other/ontheleft other/ontheright other/inthemiddle "},
     {2, {21}, 500ms, d + 800ms, 2 * d + 1600ms, "compare/(flower)?shorter compare/(flower)?taller "},
+    // Trace boards, without the time that their glyph takes to trace
+    {2, {5}, 500ms, {1100ms, d}, {1100ms, d}, "(number/[1-9] ){2}" + countTo({1, 2, 3, 4, 5, 6, 7, 8, 9}) + "number/[1-9] ", 600ms},
+    {2, {6}, 500ms, 4 * d + 1200ms, 2 * d + 1300ms, "alphabet/[a-z] vocabulary/[a-z-]+ ", 600ms},
+    // Count-ups
+    {1, {4},  800ms, 11 * d + 200ms, 11 * d + 200ms, "number/10 " + countTo({10})},
+    {3, {16}, 500ms, {400ms, d}, {400ms, d}, "number/[0-9]+ " + countTo({5, 6, 7, 8, 9, 10}), 400ms},
+    // Letter lessons
+    {3, {10}, 500ms, 3 * d + 600ms, 2 * d + 600ms,  "alphabet/[a-z] vocabulary/[a-z-]+ ", 600ms},
+    {2, {11}, 500ms, d + 1400ms,    4 * d + 1700ms, "other/uppercase alphabet/[a-z] other/lowercase alphabet/[a-z] "},
+    // Staggered grids
+    {3, {7, 24}, 500ms, d + 300ms, 9 * d + 100ms, countTo({9}), 500ms},
+    {3, {25},    500ms, d + 300ms, 9 * d + 100ms, countTo({9})},
+    {2, {1},     500ms, d + 300ms, 9 * d + 100ms, countTo({9}), 700ms},
+    // Fish, birds and rising balloons
+    {3, {13}, 1300ms, d + 300ms,  {100ms, d}, countTo({6, 9}), 800ms},
+    {1, {6},  1000ms, d,          {100ms, d}, countTo({3, 6, 9})},
+    {1, {11}, 500ms,  d + 1100ms, 100ms,      ""},
+    // Baskets
+    {2, {2}, 500ms, d + 300ms, 9 * d + 600ms, countTo({9})},
+    {2, {8}, 500ms, d + 600ms, {700ms, d},    countTo({7, 8, 9, 10})},
 };
 // clang-format on
 
@@ -63,6 +94,8 @@ protected:
         }
         ASSERT_TRUE(expected) << "every scene needs a row";
         play.start(GetParam());
+        for (const Play::Object& outline : play.find("trace/stroke"))
+            tracing = 100ms + 300ms * dynamic_cast<Trace&>(*outline.node->parent()).maxId;
     }
 
     /// Plays on to the next scene, and gives what was said from `since` up to the praise.
@@ -78,6 +111,7 @@ protected:
 
     Play play;
     const Timeline* expected = nullptr;
+    Ms tracing{};  ///< of the glyph on a trace board
     Ms praisedAt{};
 };
 
@@ -88,7 +122,7 @@ TEST_P(Pace, ByTaps) {
     ASSERT_TRUE(lastTap);
     const Names said = saidUntilPraise(*lastTap);
     if (GetParam() != "script.play2.play19") {  // ends by the clock
-        EXPECT_THAT(praisedAt - *lastTap, IsAbout(expected->lastTap.with(said.size())));
+        EXPECT_THAT(praisedAt - *lastTap - tracing, IsAbout(expected->lastTap.with(said.size())));
     }
     EXPECT_THAT(play.now() - praisedAt - d - 2500ms, IsAbout(expected->exit));
 }
@@ -101,7 +135,7 @@ TEST_P(Pace, ByAutoPlay) {
     std::string clips;
     for (const std::string& name : said) clips += name + ' ';
     EXPECT_THAT(clips, testing::MatchesRegex(expected->clips));
-    EXPECT_THAT(praisedAt - begin, IsAbout(expected->autoPlay.with(said.size())));
+    EXPECT_THAT(praisedAt - begin - tracing, IsAbout(expected->autoPlay.with(said.size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Pace, testing::ValuesIn(allMiniGames()),
