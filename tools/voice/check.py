@@ -9,6 +9,7 @@ from mixer import Mixer
 from script import FORMAT_FOLDERS
 
 MISHEARINGS_ALLOWED = 2  # And none of them a letter or a number.
+DECOYS = ["sex"]  # Not in the game, but what a slack "six" turns into.
 LONGEST_EDGE_SILENCE = 0.03
 LONGEST_NUMBER = 0.9  # Numbers are counted back to back.
 TUNE_MARGIN_DB = 12
@@ -46,7 +47,7 @@ def check_signals(sounds):
 def check_blind(sounds):
     spoken = [clip for clip in sounds if clip.words]
     with tempfile.TemporaryDirectory() as scratch:
-        listener = Listener([clip.words for clip in spoken], Path(scratch))
+        listener = Listener([clip.words for clip in spoken] + DECOYS, Path(scratch))
         heard = dict(zip(spoken, listener.hear([sounds[clip] for clip in spoken]), strict=True))
     missed = [clip for clip in spoken if not listener.sounds_like(heard[clip], clip.words)]
     lessons = sum(clip.is_lesson for clip in spoken)

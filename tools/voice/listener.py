@@ -80,10 +80,8 @@ class Listener:
                 self._folder / f"{index}.raw", stdin=audio.to_pcm(padded + noise))
         self._run(len(sounds), "-adcin", "yes", "-cepext", ".raw", "-mfclogdir", self._folder)
         # A cepstrum file is a count of numbers, then the numbers, in native byte order.
-        return [
-            np.fromfile(self._folder / f"{index:09}.mfc", np.float32, offset=4).reshape(-1, CEPSTRUM_SIZE)
-            for index in range(len(sounds))
-        ]
+        paths = (self._folder / f"{index:09}.mfc" for index in range(len(sounds)))
+        return [np.fromfile(at, np.float32, offset=4).reshape(-1, CEPSTRUM_SIZE) for at in paths]
 
     def _recognise(self, cepstra):
         for index, frames in enumerate(cepstra):

@@ -5,7 +5,7 @@ import numpy as np
 import audio
 from audio import RATE
 
-TUNE_LEVEL_DB = audio.VOICE_LEVEL_DB - 15  # It plays under everything that is said.
+TUNE_LEVEL_DB = audio.VOICE_LEVEL_DB - 17  # It plays under everything that is said.
 BEAT = 21000  # In samples: about 91 beats a minute, and 42 s for the sixteen bars.
 EIGHTHS_PER_BAR = 8
 

@@ -11,8 +11,12 @@ from fnmatch import fnmatchcase
 if not importlib.util.find_spec("numpy"):
     sys.exit("voice: missing packages; run: sudo apt-get install python3-numpy")
 
+# Clips are made side by side, and threads within numpy would only get in their way.
+os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
+
 import audio
 import listener
+import model
 import music
 import speech
 from check import check
@@ -36,7 +40,7 @@ def make_clip(clip):
 
 
 def make_command(arguments):
-    require(speech.NEEDS | audio.NEEDS)
+    require(model.NEEDS | audio.NEEDS)
     clips = [clip for clip in select(arguments.names) if clip.style != RECORDED]
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(make_clip, clips))

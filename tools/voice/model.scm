@@ -15,10 +15,15 @@
 (lex.add.entry '("yoyo" nn (((y ow) 1) ((y ow) 0))))
 (lex.add.entry '("tomato" nn (((t ax) 0) ((m ey) 1) ((t ow) 0))))
 (lex.add.entry '("elbow" nn (((eh l) 1) ((b ow) 0))))
-(lex.add.entry '("zubi" nnp (((z uw) 1) ((b iy) 0))))
+;; Americans tap this t; given its full puff of air, the word is heard as "lecture".
+(lex.add.entry '("letter" nn (((l eh) 1) ((d er) 0))))
+(lex.add.entry '("letters" nns (((l eh) 1) ((d er z) 0))))
+;; The pitch peaks on a word's first stress, which here is not the main one.
+(lex.add.entry '("congratulations" nn
+                 (((k ax n) 0) ((g r ae) 0) ((ch ax) 0) ((l ey) 1) ((sh ax n z) 0))))
 
 (define (write_labels text file)
-  "Writes a label for each phone, and prints the number of its word (from 1; 0 for a pause)."
+  "Writes a label for each phone, and prints its name, its word's number and its stress."
   (let ((utt (eval (list 'Utterance 'Text text)))
         (number 0)
         (token nil))
@@ -31,7 +36,10 @@
       (set! token (item.next token)))
     (mapcar
      (lambda (phone)
-       (format t "%s\n" (item.feat phone "R:SylStructure.parent.parent.R:Token.parent.number")))
+       (format t "%s %s %s\n"
+               (item.name phone)
+               (item.feat phone "R:SylStructure.parent.parent.R:Token.parent.number")
+               (item.feat phone "R:SylStructure.parent.stress")))
      (utt.relation.items utt 'Segment))))
 
 ;; Only the labels are wanted, not Festival's own rendering of them.
