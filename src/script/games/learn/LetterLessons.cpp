@@ -15,10 +15,10 @@ private:
     LetterWord(const Setup& setup, const std::string& name)
         : MiniGame(setup),
           gbe(gObj.addGroup({.x = 500, .y = 240})),
-          be(gbe.addImage("image/vat/vatnuoc8.png")),
           voc(addItem(Kind::word, random.pick(Global::vocabulary.at(name)), {.y = -20, .alpha = 0})),
           letter(addItem(Kind::letter, name, {.y = -40, .scale = 0.75})),
           forWord(global.loadSound("other/", "for")) {
+        gbe.addImage("image/vat/vatnuoc8.png").toBack();
         gbe.centreOnChildren();
         extendTitle({static_cast<char>(name.front() - 'a' + 'A')}, letter.sound);
         onFirstTap(letter, [this] { teach(); });
@@ -76,8 +76,7 @@ private:
         return delay + voc.sound.duration();
     }
 
-    Group& gbe;  // the bubble and what is in it
-    Image& be;   // the bubble
+    Group& gbe;  // the bubble (be) and what is in it
     Item& voc;   // the word
     Item& letter;
     const Sound forWord;
