@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/online/Online.h"
+
 namespace mirrowen {
 
 Platform::Platform(const Backend& backend, Size stageSize)
@@ -10,6 +12,17 @@ Platform::Platform(const Backend& backend, Size stageSize)
       random(backend.seed),
       audio(backend.speaker, clock, timers, console, system.resources) {
     input.devices = backend.devices;
+}
+
+Platform::~Platform() = default;
+
+Online& Platform::online() {
+    if (!online_) {
+        online_.reset(new Online{.network = Network(frames),
+                                 .store = std::make_unique<WebStore>(system, host),
+                                 .social = std::make_unique<NoSocialClient>(timers)});
+    }
+    return *online_;
 }
 
 void Platform::step(Ms elapsed) {

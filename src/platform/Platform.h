@@ -14,6 +14,8 @@
 
 namespace mirrowen {
 
+struct Online;
+
 /// What the layer stands on: a window, or the test harness.
 struct Backend {
     Renderer& renderer;
@@ -28,6 +30,7 @@ struct Backend {
 class Platform {
 public:
     Platform(const Backend& backend, Size stageSize);
+    ~Platform();
 
     /// Runs one frame: tweens, then timers, then the frame listeners.
     void step(Ms elapsed);
@@ -36,6 +39,9 @@ public:
     Rect stageBounds() const { return {0, 0, stageSize.width, stageSize.height}; }
     /// Stage points per screen pixel, across and down.
     Point contentScale() const;
+
+    /// The network, the app store and the social client. Nothing of them exists until this is first called.
+    Online& online();
 
     /// Frees something when the frame is over: a callback that removed it may still be running on it.
     void discard(std::unique_ptr<Owner> removed) { discarded_.push_back(std::move(removed)); }
@@ -64,6 +70,7 @@ public:
 private:
     std::vector<std::unique_ptr<Owner>> discarded_;
     DrawList drawList_;
+    std::unique_ptr<Online> online_;
 };
 
 }  // namespace mirrowen

@@ -61,6 +61,12 @@ std::string SystemInfo::version() {
     return uname(&names) == 0 ? names.release : "unknown";
 }
 
+std::string SystemInfo::olderPlatformName() const {
+    if (platform == "ios") return "iPhone OS";
+    if (platform == "android") return "Android";
+    return platform;
+}
+
 std::size_t memoryInUse() {
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;

@@ -26,6 +26,9 @@ struct SystemInfo {
     /// The operating system's release.
     static std::string version();
 
+    /// As `platform`, but with "iPhone OS" for "ios" and "Android" for "android".
+    std::string olderPlatformName() const;
+
     bool isSimulator() const { return environment == Environment::simulator; }
 };
 
