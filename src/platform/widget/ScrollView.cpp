@@ -8,8 +8,8 @@
 namespace mirrowen {
 namespace {
 
-/// A finger that has moved this far sideways is dragging.
-constexpr double dragSlack = 12;
+/// A finger that has moved this far is dragging.
+constexpr double dragSlack = 15;
 /// A finger that has stood still for this long lets go without a flick.
 constexpr Ms restTime = 100ms;
 constexpr Ms glideTime = 500ms;
@@ -35,25 +35,42 @@ void ScrollView::scrollTo(double position) {
 }
 
 void ScrollView::follow(const Touch& event) {
-    Input& input = platform().input;
     const Ms now = platform().clock.now();
     if (event.phase == TouchPhase::began) {
+        // Captured at once, since a quick swipe may be off the window by its first move.
+        platform().input.capture(event, *this);
         // The latest finger counts: one that rests on the list must not block it.
-        drag_ = Drag{.finger = event.finger, .from = slider_.x, .seenX = event.at.x, .seenAt = now};
-        if (glide_.isActive()) input.capture(event, *this);
+        drag_ = Drag{.finger = event.finger,
+                     .from = slider_.x,
+                     .seenX = event.at.x,
+                     .seenAt = now,
+                     .mayTap = !glide_.isActive()};
         glide_.cancel();
         return;
     }
     if (!drag_ || drag_->finger != event.finger) return;
 
-    if (std::abs(event.at.x - event.start.x) > dragSlack) input.capture(event, *this);
-    const bool isDragging = input.isCaptured(event, *this);
-    if (isDragging && event.phase != TouchPhase::cancelled) drag(event);
+    if (std::hypot(event.at.x - event.start.x, event.at.y - event.start.y) > dragSlack) drag_->mayTap = false;
+    if (!drag_->mayTap) drag(event);
     if (event.phase == TouchPhase::moved) return;
 
-    const bool isFlick = event.phase == TouchPhase::ended && now - drag_->seenAt < restTime;
-    if (isDragging) glide(isFlick ? drag_->speed : 0);
-    drag_.reset();
+    const Drag last = *std::exchange(drag_, std::nullopt);
+    const bool lifted = event.phase == TouchPhase::ended;
+    if (!last.mayTap) {
+        glide(lifted && now - last.seenAt < restTime ? last.speed : 0);
+    } else if (lifted) {
+        tapContent(event.at);
+    }
+}
+
+// A captured touch makes no tap by itself.
+void ScrollView::tapContent(Point at) {
+    std::vector<Handle<Node>> hits;
+    hitContent(toStage().inverse().apply(at), hits);
+    for (const Handle<Node>& node : hits) {
+        const auto handler = node ? node->tap : nullptr;
+        if (handler && handler(at)) return;
+    }
 }
 
 void ScrollView::drag(const Touch& event) {

@@ -32,9 +32,11 @@ private:
         double seenX;
         Ms seenAt;
         double speed = 0;  ///< points per millisecond
+        bool mayTap;
     };
 
     void follow(const Touch& event);
+    void tapContent(Point at);
     void drag(const Touch& event);
     void glide(double speed);
 
