@@ -2,6 +2,7 @@
 
 #include "control/presetControls.h"
 #include "m_control.h"
+#include "module/mMoreApps/MoreAppsScreen.h"
 #include "platform/system/Tcp.h"
 #include "script/app_settings.h"
 #include "script/diagnostics.h"
@@ -94,6 +95,7 @@ void Game::defineScenes() {
     defineScreen<LoadScreen>(*this, "script.load");
     defineScreen<Menu>(*this, "script.menu");
     defineScreen<SettingsScreen>(*this, "script.app_settings");
+    mMoreApps::defineScenes(platform);
     for (const JourneyPlan& plan : plans) {
         for (const SceneRow& row : plan.scenes)
             defineMiniGame(*this, plan, sceneName(plan.journey, row.number), row);

@@ -1,28 +1,14 @@
 #include "script/menu.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/system/Files.h"
-#include "platform/system/Json.h"
+#include "module/mMoreApps/MoreAppsScreen.h"
+#include "module/mParentalGates/mParentalGates.h"
 
 namespace mirrowen {
-namespace {
-
-bool cacheListsAnApp(const Platform& platform) {
-    const auto cache = decodeJson(readFile(platform.system.documents / "moreapps.txt").value_or(""));
-    if (!cache || !cache->contains("ads") || !cache->at("ads").is_array()) return false;
-    return std::ranges::any_of(cache->at("ads"), [](const Json& record) {
-        return record.contains("type") && record["type"] == "app";
-    });
-}
-
-}  // namespace
 
 Menu::Menu(Game& game)
     : JourneyMenu(game),
       btConfigure(view.add<Button>("image/bt_configure.png", "image/bt_configureOver.png")),
-      btMoreApps(
-          view.add<Button>("module/mMoreApps/bt_moreapp.png", "module/mMoreApps/bt_moreapp_over.png")) {
+      btMoreApps(view.add<mMoreApps::MoreAppsButton>()) {
     game.ScalseObj(btConfigure);
     btConfigure.moveTo(750, 395);
     btConfigure.onRelease = [this] {
@@ -32,18 +18,17 @@ Menu::Menu(Game& game)
     btMoreApps.setScale(0.7 * global.dxScale, 0.7 * global.dyScale);
     btMoreApps.moveTo(btConfigure.x - 1.2 * btMoreApps.contentWidth(), btConfigure.y);
     btMoreApps.isVisible = false;
+    btMoreApps.onRelease = [this] {
+        if (isTouch) return;
+        mParentalGates::createParentalGates(platform,
+                                            guard([this] { btMoreApps.open(mMoreApps::mMoreApps_c); }));
+    };
 }
 
 void Menu::willShow() {
     JourneyMenu::willShow();
-    if (platform.system.platform != "WinPhone" && cacheListsAnApp(platform)) showNewBadge();
+    btMoreApps.markIfNew(global);
     if (global.isMusic && !global.channelMenu) global.channelMenu = global.playMenuMusic();
-}
-
-void Menu::showNewBadge() {
-    Image& newapp = view.addImage("module/mMoreApps/new.png",
-                                  {.x = btMoreApps.x + 10, .y = btMoreApps.y - 20, .scale = 0.6});
-    global.every(newapp, 400ms, [&newapp](int) { newapp.alpha = 1 - newapp.alpha; });
 }
 
 }  // namespace mirrowen

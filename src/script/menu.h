@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/mMoreApps/MoreAppsButton.h"
 #include "script/JourneyMenu.h"
 
 namespace mirrowen {
@@ -13,10 +14,8 @@ private:
     void willShow() override;
     void destroy() override { platform.console.log("Destroy menu"); }
 
-    void showNewBadge();
-
     Button& btConfigure;
-    Button& btMoreApps;
+    mMoreApps::MoreAppsButton& btMoreApps;
 };
 
 }  // namespace mirrowen

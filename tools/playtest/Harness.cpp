@@ -2,6 +2,7 @@
 
 #include "control/presetControls.h"
 #include "platform/display/Text.h"
+#include "playtest/Showcase.h"
 #include "script/journey/playManager.h"
 
 namespace mirrowen {
@@ -30,7 +31,9 @@ std::optional<InputDevice> deviceNamed(const std::string& name) {
 Harness::Harness(const HarnessOptions& options)
     : options_(options),
       renderer(sdl::OffscreenRenderer::create(options.screen, options.system.resources, *this)),
-      platform({*renderer, *this, *this, options.system, options.seed, options.devices}, config::stageSize) {}
+      platform({*renderer, *this, *this, options.system, options.seed, options.devices}, config::stageSize) {
+    defineShowcases(game.global, options.server);
+}
 
 void Harness::wait(Ms time) {
     for (owed_ += time; owed_ + Ms(1e-4) >= options_.frame; owed_ -= options_.frame)

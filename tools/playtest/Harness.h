@@ -13,6 +13,8 @@ struct HarnessOptions {
     Size screen = config::stageSize;
     bool withoutSounds = false;        ///< as if every sound file were missing
     std::vector<InputDevice> devices;  ///< connected at launch
+    /// For the more-apps sample. Left as it is, every request fails without reaching the network.
+    std::string server = "none://server";
 };
 
 /// The real game from its real start-up, without a window and on a stepped clock.

@@ -148,6 +148,8 @@ void setOption(HarnessOptions& options, const std::string& name, const std::stri
         const auto pixels = [](const std::string& digits) { return 1.0 * parseNumber(digits, 1, 8192); };
         options.screen = {pixels(value.substr(0, cross)),
                           pixels(cross == std::string::npos ? "" : value.substr(cross + 1))};
+    } else if (name == "--server") {
+        options.server = value;
     } else {
         throw BadCommand("there is no such option");
     }
@@ -161,8 +163,9 @@ HarnessOptions parsePlaytestOptions(const std::vector<std::string>& arguments, c
         try {
             setOption(options, arguments[i], i + 1 < arguments.size() ? arguments[i + 1] : "");
         } catch (const BadCommand& fault) {
-            throw StartError(arguments[i] + ": " + fault.what() +
-                             " (the options are --seed N, --clip-ms N, --frame-ms N and --size WxH)");
+            throw StartError(
+                arguments[i] + ": " + fault.what() +
+                " (the options are --seed N, --clip-ms N, --frame-ms N, --size WxH and --server URL)");
         }
     }
     return options;
