@@ -6,6 +6,9 @@
 #include "script/games/learn/BirdFlock.h"
 #include "script/games/learn/CountUps.h"
 #include "script/games/learn/RisingBalloons.h"
+#include "script/games/hear/Blobs.h"
+#include "script/games/hear/FlipCards.h"
+#include "script/games/hear/Silhouettes.h"
 
 namespace mirrowen::play1 {
 namespace {
@@ -22,6 +25,10 @@ std::vector<SceneRow> scenes() {
         {4, cloudCountUp()},
         {6, birdFlock()},
         {11, risingBalloons()},
+        {10, blobs()},
+        {12, silhouettes()},
+        {13, flipCards(Kind::number)},
+        {15, flipCards(Kind::shape)},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "script/games/learn/LetterLessons.h"
 #include "script/games/learn/StaggeredGrids.h"
 #include "script/games/learn/TraceBoards.h"
+#include "script/games/hear/Blobs.h"
 
 namespace mirrowen::play2 {
 namespace {
@@ -37,6 +38,7 @@ std::vector<SceneRow> scenes() {
         {6, letterTrace(), {.size = 32}},
         {8, fruitBasket()},
         {11, twoCases(), {.size = 28, .shift = -10}},
+        {19, endlessBlobs()},
     };
 }
 

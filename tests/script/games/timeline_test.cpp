@@ -80,6 +80,32 @@ const std::vector<Timeline> timelines{
     // Baskets
     {2, {2}, 500ms, d + 300ms, 9 * d + 600ms, countTo({9})},
     {2, {8}, 500ms, d + 600ms, {700ms, d},    countTo({7, 8, 9, 10})},
+    // Flip cards
+    {1, {13}, 500ms, d + 1000ms, 3 * d + 2900ms, "(number/[0-9]+ ){3}"},
+    {1, {15}, 500ms, d + 1000ms, 3 * d + 2900ms, "(shape/(square|triangle|circle) ){3}"},
+    // Blobs
+    {1, {10}, 500ms, d + 500ms, 4 * d + 1300ms, "(color/[a-z]+ ){4}"},
+    {2, {19}, 500ms, 0ms,       100ms,          ""},
+    // Silhouettes
+    {1, {12}, 500ms, d + 100ms, 4 * d + 700ms, "(vocabulary/[a-z]+ ){4}"},
+    // Bubbles
+    {3, {1},    500ms, 1300ms, 3 * d + 2500ms, "(alphabet/[aeiou] ){3}|(alphabet/[^aeiou] ){3}"},
+    {3, {2},    500ms, 1300ms, 3 * d + 2500ms, "(number/[0-9]+ ){3}"},
+    {3, {3, 4}, 500ms, 1300ms, 3 * d + 2500ms, "(vocabulary/[a-z]+ ){3}"},
+    {3, {5},    500ms, 1300ms, 3 * d + 2500ms, "(shape/[a-z]+ ){3}"},
+    {3, {6},    500ms, 1300ms, 3 * d + 2500ms, "(color/[a-z]+ ){3}"},
+    // Reeds
+    {3, {14}, 800ms, 2 * d + 95ms, 6 * d + 700ms, "(alphabet/[aeiouy] ){6}|(alphabet/[^aeiouy] ){6}"},
+    {3, {15}, 800ms, 2 * d + 95ms, 6 * d + 700ms, "(number/[0-9]+ ){6}"},
+    // Creatures
+    {3, {17},     500ms, d + 500ms, 3 * d + 2500ms, "(number/[0-9]+ ){3}"},
+    {3, {18, 20}, 500ms, d + 500ms, 3 * d + 2500ms, "(vocabulary/[a-z]+ ){3}"},
+    {3, {19},     500ms, d + 500ms, 3 * d + 2500ms, "(alphabet/[aeiou] ){3}|(alphabet/[^aeiou] ){3}"},
+    {3, {21},     500ms, d + 500ms, 3 * d + 2500ms, "(shape/[a-z]+ ){3}"},
+    {3, {22},     500ms, d + 500ms, 3 * d + 2500ms, "(color/[a-z]+ ){3}"},
+    // Water compare
+    {3, {8}, 500ms, d + 100ms, 2 * d + 1700ms, "compare/taller compare/shorter ", 600ms},
+    {3, {9}, 500ms, d + 100ms, 2 * d + 1700ms, "compare/bigger compare/smaller ", 600ms},
 };
 // clang-format on
 
