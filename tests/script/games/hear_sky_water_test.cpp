@@ -180,19 +180,21 @@ TEST(Reeds, TheLateSuccessYieldsToAButtonPressedAfterTheLastTap) {
     }
 }
 
-TEST(WaterCompare, WhatItSaysIsTrue) {
-    const std::vector<std::pair<std::string, Names>> cases{
-        {"script.play3.play8", {"shorter", "taller"}},
-        {"script.play3.play9", {"smaller", "bigger"}},
+TEST(WaterCompare, EachThingSaysWhatIsTrueOfItAndBothStandOnOneLine) {
+    Play play({.frame = frame});
+    play.start("script.play3.play8");
+    play.tapOn("vatnuoc4.png");  // the low lighthouse
+    play.tapOn("vatnuoc5.png");
+
+    play.start("script.play3.play9");
+    auto whales = play.find("vatnuoc7.png");
+    std::ranges::sort(whales, {}, [](const Harness::Object& whale) { return whale.bounds.height(); });
+    const auto foot = [](const Harness::Object& whale) {
+        return whale.node->parent()->contentBounds().bottom;
     };
-    for (const auto& [scene, words] : cases) {
-        Play play({.frame = frame});
-        play.start(scene);
-        auto things = play.find("vat/vatnuoc");
-        std::ranges::sort(things, {}, [](const Harness::Object& thing) { return thing.bounds.height(); });
-        for (const Harness::Object& thing : things) play.tap(thing.bounds.centre());
-        EXPECT_EQ(saidIn(play, "compare/"), words);
-    }
+    EXPECT_NEAR(foot(whales.at(0)), foot(whales.at(1)), 0.01);
+    for (const Harness::Object& whale : whales) play.tap(whale.bounds.centre());
+    EXPECT_EQ(saidIn(play, "compare/"), (Names{"shorter", "taller", "smaller", "bigger"}));
 }
 
 TEST(WaterCompare, AWordStopsWhenTheSceneIsLeft) {
