@@ -9,6 +9,12 @@
 #include "script/games/hear/Blobs.h"
 #include "script/games/hear/FlipCards.h"
 #include "script/games/hear/Silhouettes.h"
+#include "script/games/match/CasePartners.h"
+#include "script/games/match/MemoryPairs.h"
+#include "script/games/match/Outlines.h"
+#include "script/games/match/Slots.h"
+#include "script/games/match/Spelling.h"
+#include "script/games/match/Wishes.h"
 
 namespace mirrowen::play1 {
 namespace {
@@ -29,6 +35,19 @@ std::vector<SceneRow> scenes() {
         {12, silhouettes()},
         {13, flipCards(Kind::number)},
         {15, flipCards(Kind::shape)},
+        {5, cloudOutlines()},
+        {7, cloudSpelling()},
+        {9, casePartners(), {.size = 22, .shift = -30}},
+        {14, memoryPairs(Kind::word), {.size = 30}},
+        {16, memoryPairs(Kind::shape), {.size = 30}},
+        {17, orderedSlots(Kind::number)},
+        {18, matchingSlots(Kind::color)},
+        {19, orderedSlots(Kind::letter)},
+        {20, matchingSlots(Kind::number), {.size = 25, .shift = -30}},
+        {21, cloudWishes(Kind::letter, &Global::play21_1, &Global::play21_2), {.size = 27, .shift = -20}},
+        {22, cloudWishes(Kind::word, &Global::play22_1, &Global::play22_2), {.size = 27, .shift = -20}},
+        {26, cloudWishes(Kind::number, &Global::play21_2, &Global::play21_1), {.size = 27, .shift = -20}},
+        {27, cloudWishes(Kind::word, &Global::play22_2, &Global::play22_1), {.size = 27, .shift = -20}},
     };
 }
 

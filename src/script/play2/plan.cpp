@@ -14,6 +14,9 @@
 #include "script/games/learn/StaggeredGrids.h"
 #include "script/games/learn/TraceBoards.h"
 #include "script/games/hear/Blobs.h"
+#include "script/games/match/CardJoin.h"
+#include "script/games/match/Spelling.h"
+#include "script/games/match/Wishes.h"
 
 namespace mirrowen::play2 {
 namespace {
@@ -39,6 +42,10 @@ std::vector<SceneRow> scenes() {
         {8, fruitBasket()},
         {11, twoCases(), {.size = 28, .shift = -10}},
         {19, endlessBlobs()},
+        {14, boardSpelling()},
+        {15, cardJoin({"D"}, 3), {.size = 25, .shift = -30}},
+        {20, shapeWishes(), {.size = 28, .shift = -30}},
+        {22, cardJoin({"H", "V", "C"}, 1), {.size = 25, .shift = -30}},
     };
 }
 

@@ -9,6 +9,9 @@
 #include "script/games/hear/Creatures.h"
 #include "script/games/hear/Reeds.h"
 #include "script/games/hear/WaterCompare.h"
+#include "script/games/match/Frog.h"
+#include "script/games/match/GapFill.h"
+#include "script/games/match/Outlines.h"
 
 namespace mirrowen::play3 {
 namespace {
@@ -38,6 +41,10 @@ std::vector<SceneRow> scenes() {
         {20, creatures(Kind::word, &Global::play4)},
         {21, creatures(Kind::shape, &Global::play5)},
         {22, creatures(Kind::color, &Global::play6)},
+        {11, frog(Kind::letter, &Global::play1), {.size = 35}},
+        {12, frog(Kind::number, &Global::play2), {.size = 35}},
+        {23, gapFill(), {.size = 37}},
+        {26, bubbleOutlines(), {.size = 35}},
     };
 }
 

@@ -106,6 +106,24 @@ const std::vector<Timeline> timelines{
     // Water compare
     {3, {8}, 500ms, d + 100ms, 2 * d + 1700ms, "compare/taller compare/shorter ", 600ms},
     {3, {9}, 500ms, d + 100ms, 2 * d + 1700ms, "compare/bigger compare/smaller ", 600ms},
+    // Wishes and the frog
+    {1, {21, 22, 26, 27}, 800ms, 2 * d + 300ms, 3 * d + 1700ms, "((alphabet|vocabulary|number)/[a-z0-9]+ ){3}"},
+    {2, {20}, 500ms, 2 * d + 300ms, 3 * d + 1700ms, "(shape/[a-z]+ ){3}"},
+    {3, {11, 12}, 800ms, d + 500ms, 2 * d + 1500ms, "((alphabet|number)/[a-z0-9]+ ){2}", 600ms},
+    // Slots and gaps
+    {1, {17, 19}, 3500ms, 4 * d + 1000ms, 6 * d + 2300ms, "((alphabet|number)/[a-z0-9]+ ){6}"},
+    {1, {18, 20}, 1000ms, d + 600ms, 3 * d + 100ms, "((color|number)/[a-z1-9]+ ){3}"},
+    {3, {23}, 500ms, 5 * d + 500ms, 6 * d + 1500ms, "(number/[0-9]+ ){6}"},
+    // Pairs and partners
+    {1, {14, 16}, 1300ms, 2 * d + 900ms, d + 700ms, "((vocabulary|shape)/[a-z]+ ){2}"},
+    {2, {15, 22}, 500ms, d + 200ms, 3 * d + 300ms, "(number/[1-9] ){3}"},
+    {1, {9}, 1000ms, d + 400ms, 2 * d + 1100ms, "(alphabet/[a-z] ){2}"},
+    // Outlines
+    {1, {5}, 500ms, d + 700ms, 3 * d + 2200ms, "(shape/[a-z]+ ){3}"},
+    {3, {26}, 800ms, d + 600ms, 3 * d + 2500ms, "(shape/[a-z]+ ){3}"},
+    // Spelling
+    {1, {7}, 1300ms, 2 * d + 600ms, 4 * d + 400ms, "(alphabet/[a-z] ){3}vocabulary/[a-z]{3} "},
+    {2, {14}, 500ms, 2 * d + 595ms, 4 * d + 2495ms, "(alphabet/[a-z] ){3}vocabulary/[a-z]{3} "},
 };
 // clang-format on
 
