@@ -19,6 +19,25 @@ TEST(Wishes, AWrongItemIsNamedAndStillHasToBeFound) {
     EXPECT_EQ(play.global.countComplete, 1);
 }
 
+TEST(MemoryPairs, OnlyTheTwinsSolveItAndAWrongPairClosesAgain) {
+    int solved = 0;
+    for (const auto& [first, second] : {std::pair{310.0, 470.0}, {310.0, 630.0}, {470.0, 630.0}}) {
+        Play play;
+        play.start("script.play1.play14");
+        play.wait(1s);
+        const Ms begin = play.now();
+        for (const double x : {first, second}) play.tap({x, 240});
+        play.wait(clip + 850ms);
+        const Names said = play.spoken(begin);
+        const bool twins = said.at(0) == said.at(1);
+        solved += play.global.countComplete;
+        EXPECT_EQ(play.global.countComplete, twins ? 1 : 0);
+        EXPECT_EQ(play.global.isTouch, twins);
+        EXPECT_THAT(play.find("the12.png"), testing::SizeIs(twins ? 1u : 3u));
+    }
+    EXPECT_EQ(solved, 1);
+}
+
 TEST(MatchGames, PendingStepsNeitherUnlockNorCountAfterASkip) {
     const std::vector<std::pair<std::string, std::vector<Point>>> cases{
         {"script.play2.play20", {{340, 200}}},
