@@ -10,7 +10,6 @@ PlayManager::PlayManager(Game& game, const JourneyPlan& plan)
     : game_(game), plan_(plan), next_(drawScene()) {}
 
 int PlayManager::drawScene() {
-    if (plan_.scenes.size() < 2) return plan_.scenes.empty() ? 0 : plan_.scenes.front().number;  // ALLOWANCE
     if (bag_.empty()) {
         for (const SceneRow& row : plan_.scenes) bag_.push_back(row.number);
     }

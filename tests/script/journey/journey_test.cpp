@@ -26,11 +26,12 @@ Names nextScenes(Play& play, std::size_t count) {
 
 TEST(Journey, EverySceneComesOnceInACycleAndNoneTwiceInARow) {
     Play play;
-    for (const JourneyPlan& plan : play.game.plans) {
-        if (plan.scenes.size() < 2) continue;  // ALLOWANCE
-        play.game.switchJourney(plan.journey);
-        const Names cycle = nextScenes(play, plan.scenes.size());
-        EXPECT_THAT(std::set(cycle.begin(), cycle.end()), SizeIs(plan.scenes.size()));
+    for (const auto& [journey, length] :
+         {std::pair{Journey::play1, 27}, {Journey::play2, 22}, {Journey::play3, 26}}) {
+        Names all;
+        for (int number = 1; number <= length; ++number) all.push_back(sceneName(journey, number));
+        play.game.switchJourney(journey);
+        EXPECT_THAT(nextScenes(play, all.size()), testing::UnorderedElementsAreArray(all));
     }
     // With two scenes, every other refill starts with the scene that is playing.
     JourneyPlan two = play.game.plans.front();
@@ -43,15 +44,20 @@ TEST(Journey, EverySceneComesOnceInACycleAndNoneTwiceInARow) {
     }
 }
 
-TEST(Journey, OrderCarriesOnAfterTheMenu) {
-    Play play;
-    play.game.switchJourney(Journey::play1);
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < play.game.plans.front().scenes.size(); ++i) {
-        play.enter("script.menu");
-        play.game.switchJourney(Journey::play1);
-        EXPECT_TRUE(seen.insert(nextScenes(play, 1).front()).second);
-    }
+TEST(Journey, OrderCarriesOnAfterTheMenuButStartsAfreshAfterAnotherJourney) {
+    const auto differentOf27 = [](Journey between) {
+        Play play;
+        std::set<std::string> seen;
+        for (int i = 0; i < 27; ++i) {
+            play.enter("script.menu");
+            play.game.switchJourney(between);
+            play.game.switchJourney(Journey::play1);
+            seen.insert(nextScenes(play, 1).front());
+        }
+        return seen.size();
+    };
+    EXPECT_EQ(differentOf27(Journey::play1), 27u);
+    EXPECT_LT(differentOf27(Journey::play2), 27u);
 }
 
 TEST(Journey, NextSceneStandsOnTheBackgroundThatSlidIn) {
@@ -68,7 +74,6 @@ TEST(Journey, NextSceneStandsOnTheBackgroundThatSlidIn) {
             return seen;
         };
         play.start("script." + journey + ".playMau");
-        if (play.game.plans[journey.back() - '1'].scenes.empty()) continue;  // ALLOWANCE
         const Names first = background();
         play.press(skip);
         play.wait(300ms + 300ms + 2499ms);
