@@ -19,6 +19,10 @@ const Names& fruitsOrAnimals(Random& random) {
     return random.between(1, 2) == 1 ? Global::fruit : Global::animal;
 }
 
+Names drawLesson(Pool& pool, Kind kind, int count, LetterY y) {
+    return kind == Kind::letter ? pool.drawAlike(count, y) : pool.draw(count);
+}
+
 std::string soundFolder(Kind kind) {
     switch (kind) {
     case Kind::number: return "number/";

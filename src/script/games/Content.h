@@ -10,6 +10,9 @@ enum class Kind { number, letter, word, shape, color };
 /// One of the two lists of words, with equal chance.
 const Names& fruitsOrAnimals(Random& random);
 
+/// Different items of the pool. Letters come as all vowels or all consonants.
+Names drawLesson(Pool& pool, Kind kind, int count, LetterY y = LetterY::consonant);
+
 /// With the slash, as `Global::loadSound` wants it.
 std::string soundFolder(Kind kind);
 

@@ -190,6 +190,11 @@ Ms MiniGame::leaveAfter(Ms delay) {
     return delay;
 }
 
+Ms MiniGame::liftItemsAway() {
+    libAnimation::hide(gObj, {.name = topAlpha});
+    return 300ms;
+}
+
 void MiniGame::beginAutoPlay() {
     visit.claim(Ending::autoPlay);  // the auto button has claimed it already; the idle timer has not
     if (!visit.endsBy(Ending::autoPlay) || std::exchange(playsItself_, true)) return;

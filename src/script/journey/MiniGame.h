@@ -66,6 +66,8 @@ protected:
     bool markSolved(Ms delay = 0ms);
     /// Calls `tranPLay` after `delay`, which it returns.
     Ms leaveAfter(Ms delay);
+    /// An exit for `hideEff`: all the items rise and fade. Returns how long that takes.
+    Ms liftItemsAway();
 
     /// For auto-play: `play`s the items one after the other from `start`, giving each `timeOf` it.
     /// Returns when the last one's time is up.

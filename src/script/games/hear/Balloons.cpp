@@ -56,10 +56,7 @@ private:
         startPlayAfter(600ms, [this] { handOver(targetsOf(arr), selectOnce(FocusView::zoom2)); });
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     Ms autoPlay() override {
         const auto timeOf = [](const Balloon& balloon) { return balloon.getTime() + 500ms; };

@@ -77,8 +77,8 @@ private:
     Ms autoPlay() override {
         const std::vector<CloudNumber*> left = untapped(arrnum);
         for (CloudNumber* number : left) number->target().touch = nullptr;
-        return leaveAfter(playInTurn(
-            left, [this](CloudNumber& number) { play(number); }, &CloudNumber::getTime));
+        const auto playNumber = [this](CloudNumber& number) { play(number); };
+        return leaveAfter(playInTurn(left, playNumber, &CloudNumber::getTime));
     }
 
     Ms play(CloudNumber& number) {

@@ -63,10 +63,7 @@ protected:
         for (Blob* blob : arr) libAnimation::show(*blob, {.name = fromSmall});
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     std::vector<Blob*> arr;
 };
@@ -128,6 +125,7 @@ private:
     void showEff() override {
         libAnimation::show(bang, {.name = topAlpha, .onComplete = [this] { showBlobs(); }});
         startPlayAfter(500ms, [this] {
+            // Not `handOver`'s own delay: a blob may be replaced meanwhile.
             after(200ms, [this] { handOver(arr, selectOnce(FocusView::lineChoice)); });
             after(10s, [this] {
                 lockInput();

@@ -2,6 +2,7 @@
 
 #include "script/games/CloudBoard.h"
 #include "script/games/Item.h"
+#include "script/games/hear/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -62,7 +63,14 @@ public:
         addImage("image/vat/over_" + name + ".png");
     }
 
-    void startBlink() { blink(0.1, 1, 0ms); }
+    /// Begins with the dim half.
+    void startBlink() {
+        const auto blink = [this] {
+            toAndFro(*this, {.alpha = 1, .time = 100ms, .delay = 800ms},
+                     {.alpha = 0.1, .time = 100ms, .delay = 800ms});
+        };
+        animate({.alpha = 0.1, .time = 100ms, .onComplete = blink});
+    }
 
     /// Ends the blinking, and names the part once it is marked.
     void reveal() {
@@ -70,12 +78,6 @@ public:
     }
 
     Ms getTime() const { return sound.duration() + 200ms; }
-
-private:
-    void blink(double to, double next, Ms hold) {
-        animate(
-            {.alpha = to, .time = 100ms, .delay = hold, .onComplete = [=, this] { blink(next, to, 800ms); }});
-    }
 };
 
 class BodyParts final : public MiniGame {
@@ -118,14 +120,13 @@ private:
         });
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     Ms autoPlay() override {
         const std::vector<Overlay*> left(arr.begin() + count, arr.end());
-        return leaveAfter(playInTurn(left, &Overlay::reveal, &Overlay::getTime) + 300ms);
+        const Ms total = playInTurn(left, &Overlay::reveal, &Overlay::getTime);
+        leaveAfter(total + 300ms);
+        return total;
     }
 
     Group& bang;  // the board with its clouds

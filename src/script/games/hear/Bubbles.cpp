@@ -2,7 +2,7 @@
 
 #include "script/class/gfunc.h"
 #include "script/games/Item.h"
-#include "script/games/hear/water.h"
+#include "script/games/hear/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -59,7 +59,7 @@ class Bubbles final : public MiniGame {
 public:
     Bubbles(const Setup& setup, const BubbleContent& content) : MiniGame(setup) {
         double column = 0;
-        for (const std::string& name : water::draw(global.*content.pool, content.kind, 3)) {
+        for (const std::string& name : drawLesson(global.*content.pool, content.kind, 3)) {
             auto& bubble = gObj.add<Bubble>(global, content, name, Point{++column * 185 + 150, 300});
             vat.push_back(&bubble);
             onFirstTap(bubble, [this, &bubble] {
@@ -71,7 +71,7 @@ public:
 
 private:
     void showEff() override {
-        for (Bubble* bubble : vat) water::driftIn(*bubble, [bubble] { gfunc::songEff(*bubble); });
+        for (Bubble* bubble : vat) driftIn(*bubble, [bubble] { gfunc::songEff(*bubble); });
         startPlayAfter(500ms, [this] { handOver(vat, selectOnce(FocusView::cursor), 200ms); });
     }
 

@@ -2,7 +2,7 @@
 
 #include "script/class/gfunc.h"
 #include "script/games/Creature.h"
-#include "script/games/hear/water.h"
+#include "script/games/hear/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -34,7 +34,7 @@ class Creatures final : public MiniGame {
 public:
     Creatures(const Setup& setup, Kind kind, PoolName pool) : MiniGame(setup) {
         const Triangle& triangle = random.pick(triangles);
-        const Names names = water::draw(global.*pool, kind, 3);
+        const Names names = drawLesson(global.*pool, kind, 3);
         for (const Point at : triangle) {
             auto& creature = gObj.add<NamingCreature>(global, kind, names[vat.size()]);
             creature.place({.x = at.x, .y = at.y, .scale = 0.75});
@@ -48,7 +48,7 @@ public:
 
 private:
     void showEff() override {
-        for (Creature* creature : vat) water::driftIn(*creature, [creature] { gfunc::songEff(*creature); });
+        for (Creature* creature : vat) driftIn(*creature, [creature] { gfunc::songEff(*creature); });
         startPlayAfter(500ms, [this] { handOver(vat, selectOnce(FocusView::cursor), 200ms); });
     }
 

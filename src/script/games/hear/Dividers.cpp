@@ -3,6 +3,7 @@
 #include "platform/display/Shapes.h"
 #include "script/class/gfunc.h"
 #include "script/games/Item.h"
+#include "script/games/hear/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -20,24 +21,20 @@ public:
     enum class Pointing { outwards, inwards };
 
     Arrow(Platform& platform, Side side, Pointing pointing, Point at)
-        : Image(platform, "image/vat/arrow2.png"), side_(side) {
+        : Image(platform, "image/vat/arrow2.png"), side(side) {
         place({.x = at.x, .y = at.y, .alpha = 0});
         if ((side == Side::left) == (pointing == Pointing::outwards)) xScale = -1;
     }
 
     void show() {
         alpha = 1;
-        swing(x + (side_ == Side::left ? -50 : 50), x);
+        toAndFro(*this, {.x = x + (side == Side::left ? -50 : 50), .time = 200ms}, {.x = x, .time = 200ms});
     }
 
-    void hide() { libAnimation::hide(*this, {.name = slideOn(side_)}); }
+    void hide() { libAnimation::hide(*this, {.name = slideOn(side)}); }
 
 private:
-    void swing(double to, double back) {
-        animate({.x = to, .time = 200ms, .onComplete = [=, this] { swing(back, to); }});
-    }
-
-    Side side_;
+    const Side side;
 };
 
 /// A word's picture, whose name is where it stands.
@@ -46,36 +43,36 @@ public:
     Position(Platform& platform, Global& global, const std::string& phrase, const std::string& word,
              const Placement& placement, libAnimation::Preset exit)
         : Item(platform, global, "other/", phrase),
-          picture_(addPicture(*this, Kind::word, word, placement)),
-          exit_(exit) {
-        picture_.alpha = 0;
+          picture(addPicture(*this, Kind::word, word, placement)),
+          exit(exit) {
+        picture.alpha = 0;
     }
 
     /// Says where it stands, and then leaves.
     Ms play() {
-        after(sound.duration(), [this] { hide(exit_); });
+        after(sound.duration(), [this] { hide(exit); });
         return point();
     }
 
     /// Says where it stands, while its arrows swing.
     Ms point() {
-        libAnimation::effect(picture_);
+        libAnimation::effect(picture);
         for (Arrow* arrow : arrows) arrow->show();
         return say();
     }
 
     void hide(libAnimation::Preset preset) {
-        libAnimation::hide(picture_, {.name = preset});
+        libAnimation::hide(picture, {.name = preset});
         for (Arrow* arrow : arrows) arrow->hide();
     }
 
-    Node& target() override { return picture_; }
+    Node& target() override { return picture; }
 
     std::vector<Arrow*> arrows;
 
 private:
-    Node& picture_;
-    libAnimation::Preset exit_;
+    Node& picture;
+    const libAnimation::Preset exit;
 };
 
 /// What both boards have in common.
@@ -127,10 +124,7 @@ private:
         });
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     Image& bang1;   // the board
     Image& bang2;   // its face
@@ -153,7 +147,9 @@ private:
 
     Ms autoPlay() override {
         const auto timeOf = [](const Position& side) { return side.sound.duration() + 500ms; };
-        return leaveAfter(playInTurn(untapped(sides), &Position::play, timeOf) + 500ms);
+        const Ms total = playInTurn(untapped(sides), &Position::play, timeOf);
+        leaveAfter(total + 500ms);
+        return total;
     }
 
     Line& line;
@@ -192,7 +188,8 @@ private:
         const Ms middleDone = sidesDone + middle.sound.duration() + 300ms;
         after(sidesDone, [this] { middle.point(); });
         after(middleDone, [this] { middle.hide(toSmall); });
-        return leaveAfter(middleDone + 700ms);
+        leaveAfter(middleDone + 700ms);
+        return sidesDone;
     }
 
     Line& line1;

@@ -50,10 +50,7 @@ private:
         startPlayAfter(500ms, [this] { handOver(arr, selectOnce(FocusView::zoom2), 200ms); });
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     Ms autoPlay() override {
         const Ms total = playInTurn(untapped(arr), &CloudCard::mo, &CloudCard::getTime);

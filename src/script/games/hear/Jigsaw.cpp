@@ -71,10 +71,7 @@ private:
         });
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     Ms autoPlay() override { return sayWordAfter(playInTurn(untapped(arr), &Piece::play, &Piece::getTime)); }
 

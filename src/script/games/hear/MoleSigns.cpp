@@ -22,6 +22,7 @@ public:
     }
 
     Ms play() {
+        bang.touch = nullptr;
         libAnimation::effect(num);
         after(sound.duration(), [this] { hide(); });
         return say();

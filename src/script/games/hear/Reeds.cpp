@@ -1,7 +1,6 @@
 #include "script/games/hear/Reeds.h"
 
 #include "script/games/Item.h"
-#include "script/games/hear/water.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -23,6 +22,8 @@ public:
             libAnimation::hide(*this, {.name = toSmall, .onComplete = onGone});
         });
     }
+
+    Ms getTime() const { return sound.duration() + 100ms; }
 };
 
 struct Plant {
@@ -33,7 +34,7 @@ struct Plant {
 class Reeds final : public MiniGame {
 public:
     Reeds(const Setup& setup, Kind kind, PoolName pool) : MiniGame(setup) {
-        const Names names = water::draw(global.*pool, kind, 6, LetterY::vowel);
+        const Names names = drawLesson(global.*pool, kind, 6, LetterY::vowel);
         for (const double column : {1, 2, 3}) {
             Image& stem = gObj.addImage("image/vat/vatnuoc11.png");
             stem.moveTo(column * (stem.width() + 5) + 150, 410 - stem.height() / 2);
@@ -82,9 +83,8 @@ private:
     }
 
     Ms autoPlay() override {
-        const auto timeOf = [](const Bud& bud) { return bud.sound.duration() + 100ms; };
-        return leaveAfter(playInTurn(
-            untapped(buds), [](Bud& bud) { bud.read(); }, timeOf));
+        const auto read = [](Bud& bud) { bud.read(); };
+        return leaveAfter(playInTurn(untapped(buds), read, &Bud::getTime));
     }
 
     std::vector<Plant> cay;  // the plants, from left to right

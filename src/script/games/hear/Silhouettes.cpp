@@ -20,6 +20,8 @@ public:
         setFillColor(Color::grey(1));
         return say();
     }
+
+    Ms getTime() const { return sound.duration() + 100ms; }
 };
 
 class Silhouettes final : public MiniGame {
@@ -36,6 +38,7 @@ public:
             });
         }
         gani.centreOnChildren();
+        gani.place({.x = board.bang.x, .y = board.bang.y, .scale = 0.8, .alpha = 0});
     }
 
 private:
@@ -45,15 +48,13 @@ private:
     }
 
     Ms autoPlay() override {
-        const auto timeOf = [](const Silhouette& animal) { return animal.sound.duration() + 100ms; };
-        const Ms total = playInTurn(untapped(arr), &Silhouette::reveal, timeOf);
+        const Ms total = playInTurn(untapped(arr), &Silhouette::reveal, &Silhouette::getTime);
         leaveAfter(total + 200ms);
         return total;
     }
 
     CloudBoard board{gObj, "image/vat/bang5.png"};
-    Group& gani =
-        gObj.addGroup({.x = board.bang.x, .y = board.bang.y, .scale = 0.8, .alpha = 0});  // the animals
+    Group& gani = gObj.addGroup();  // the animals
     std::vector<Silhouette*> arr;
 };
 

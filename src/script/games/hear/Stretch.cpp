@@ -1,6 +1,7 @@
 #include "script/games/hear/Stretch.h"
 
 #include "script/games/Item.h"
+#include "script/games/hear/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -10,13 +11,14 @@ namespace {
 class Stretcher final : public Item {
 public:
     Stretcher(Platform& platform, Global& global, const std::string& name, const std::string& picture,
-              double stretch)
-        : Item(platform, global, "compare/", name), stretch_(stretch) {
+              double growth)
+        : Item(platform, global, "compare/", name), growth(growth) {
         addImage("image/vat/" + picture + ".png").anchorY = 1;
     }
 
     Ms play() {
-        stretchEff(yScale + stretch_, yScale);
+        touch = nullptr;
+        stretchEff();
         after(sound.duration(), [this] {
             stopAnimations();
             animate({.y = y - 80, .scale = 0.85, .time = 300ms});
@@ -27,11 +29,11 @@ public:
     Ms getTime() const { return sound.duration() + 500ms; }
 
 private:
-    void stretchEff(double to, double back) {
-        animate({.yScale = to, .time = 300ms, .onComplete = [=, this] { stretchEff(back, to); }});
+    void stretchEff() {
+        toAndFro(*this, {.yScale = yScale + growth, .time = 300ms}, {.yScale = yScale, .time = 300ms});
     }
 
-    double stretch_;
+    const double growth;  // below 0, a squash
 };
 
 class Stretch final : public MiniGame {
@@ -58,13 +60,12 @@ private:
         startPlayAfter(500ms, [this] { handOver(arr, selectOnce(FocusView::zoom2), 200ms); });
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     Ms autoPlay() override {
-        return leaveAfter(playInTurn(untapped(arr), &Stretcher::play, &Stretcher::getTime) + 500ms);
+        const Ms total = playInTurn(untapped(arr), &Stretcher::play, &Stretcher::getTime);
+        leaveAfter(total + 500ms);
+        return total;
     }
 
     std::vector<Stretcher*> arr;

@@ -38,9 +38,8 @@ private:
 class Stumps final : public MiniGame {
 public:
     Stumps(const Setup& setup, const StumpContent& content) : MiniGame(setup) {
-        Pool& pool = global.*content.pool;
         double column = 100;
-        for (const std::string& name : content.kind == Kind::letter ? pool.drawAlike(3) : pool.draw(3)) {
+        for (const std::string& name : drawLesson(global.*content.pool, content.kind, 3)) {
             auto& stump = gObj.add<Stump>(global, content.kind, name, column += 200);
             arrCay.push_back(&stump);
             onFirstTap(stump.target(), [this, &stump] {

@@ -2,7 +2,7 @@
 
 #include "script/class/gfunc.h"
 #include "script/games/Item.h"
-#include "script/games/hear/water.h"
+#include "script/games/hear/motions.h"
 #include "script/journey/MiniGame.h"
 #include "script/journey/playManager.h"
 
@@ -40,6 +40,8 @@ public:
         stopAnimations();
         return animate({.y = y - 60, .scale = 0.9, .time = 500ms});
     }
+
+    Ms getTime() const { return sound.duration() + 800ms; }
 };
 
 class WaterCompare final : public MiniGame {
@@ -67,7 +69,7 @@ private:
     }
 
     void showEff() override {
-        for (Wader* wader : vat) water::driftIn(*wader);
+        for (Wader* wader : vat) driftIn(*wader);
         startPlayAfter(500ms, [this] { handOver(std::vector{&thap, &cao}, selectOnce(focusView), 200ms); });
     }
 
@@ -83,8 +85,7 @@ private:
             words.push_back(
                 platform.audio.play(wader.sound, visit, [this, &wader] { rises.push_back(wader.rise()); }));
         };
-        const auto timeOf = [](const Wader& wader) { return wader.sound.duration() + 800ms; };
-        return leaveAfter(playInTurn(untapped(vat), read, timeOf));
+        return leaveAfter(playInTurn(untapped(vat), read, &Wader::getTime));
     }
 
     void willHide() override {
