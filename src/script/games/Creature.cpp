@@ -30,4 +30,10 @@ Creature::Creature(Platform& platform, Global& global, Kind kind, const std::str
     centreOnChildren();
 }
 
+bool Creature::hitContent(Point point, std::vector<Handle<Node>>& hits) {
+    // Above the head and left of the disc the sheet is empty, and a neighbour's tail shows through.
+    const bool inEmptyCorner = point.x < -58 && point.y < -12;
+    return !inEmptyCorner && Item::hitContent(point, hits);
+}
+
 }  // namespace mirrowen

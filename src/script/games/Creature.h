@@ -12,6 +12,9 @@ public:
 
     Sprite& bg;  ///< the creature itself
     Node& obj;   ///< the picture
+
+protected:
+    bool hitContent(Point point, std::vector<Handle<Node>>& hits) override;
 };
 
 }  // namespace mirrowen

@@ -87,6 +87,22 @@ TEST(Jigsaw, NamesEachPiecesColourAndThenThePicture) {
     }
 }
 
+TEST(Jigsaw, AKnobOrAnEdgeBelongsToThePieceWhoseColourItHas) {
+    const std::pair<Point, int> cases[] = {
+        {{503, 149}, 0}, {{439, 215}, 0}, {{540, 215}, 1}, {{503, 249}, 2},  // the knobs
+        {{484, 120}, 0}, {{494, 120}, 1}, {{484, 280}, 2}, {{494, 280}, 3},  // either side of a seam
+    };
+    for (const auto& [at, piece] : cases) {
+        Play play;
+        settleIn(play, "script.play2.play12");
+        const Color shown = play.find("ghep").at(piece).node->fillColor();
+        const std::string said = saidOnTap(play, at);
+        ASSERT_THAT(said, testing::StartsWith("color/"));
+        EXPECT_EQ(Global::colorNamed(said.substr(said.find('/') + 1)).color, shown) << at.x << ", " << at.y;
+        EXPECT_EQ(saidOnTap(play, at), "0 clips") << "a second tap reached the piece beneath";
+    }
+}
+
 TEST(BasketCompare, CallsTheFullerBasketMore) {
     for (const std::uint64_t seed : seeds) {
         Play play({.seed = seed});

@@ -180,6 +180,16 @@ TEST(Reeds, TheLateSuccessYieldsToAButtonPressedAfterTheLastTap) {
     }
 }
 
+TEST(Creatures, ATailBelongsToItsOwnerThoughANeighboursPictureCoversIt) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        Play play({.seed = seed});
+        play.start("script.play3.play20");
+        const std::string held = stemOf(play.find("vocabulary/").at(0));
+        play.tap(play.find("vatnuoc14").at(0).bounds.at(0.85, 0.76));
+        EXPECT_EQ(saidIn(play, "vocabulary/"), Names{held});
+    }
+}
+
 TEST(WaterCompare, EachThingSaysWhatIsTrueOfItAndBothStandOnOneLine) {
     Play play({.frame = frame});
     play.start("script.play3.play8");

@@ -1,16 +1,29 @@
 #include "script/games/hear/Jigsaw.h"
 
+#include <cmath>
+
 #include "script/games/Item.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
 namespace {
 
+/// Which piece is drawn at a point, measured from the frame's centre. Follows art/cards/jigsaw.svg.
+int pieceAt(Point point) {
+    constexpr Point seams{-1, 5.5};
+    constexpr double knobRadius = 14;
+    constexpr std::pair<int, Point> knobs[] = {{0, {10, -46}}, {0, {-51, 17}}, {1, {50, 17}}, {2, {10, 54}}};
+    for (const auto& [piece, centre] : knobs) {
+        if (std::hypot(point.x - centre.x, point.y - centre.y) <= knobRadius) return piece;
+    }
+    return (point.x > seams.x ? 1 : 0) + (point.y > seams.y ? 2 : 0);
+}
+
 class Piece final : public Item {
 public:
     /// `index` runs from 0 to 3, row by row.
-    Piece(Platform& platform, Global& global, const ColorRow& row, int index)
-        : Item(platform, global, Kind::color, row.name) {
+    Piece(Platform& platform, Global& global, const ColorRow& row, int index, const Node& frame)
+        : Item(platform, global, Kind::color, row.name), index(index), frame(frame) {
         addImage("image/vat/ghep" + std::to_string(index + 1) + ".png").setFillColor(row.color);
         place({.scale = 0.68, .alpha = 0});
         // The pictures differ in size, and each is drawn to fit where its own size puts it.
@@ -27,6 +40,17 @@ public:
     }
 
     Ms getTime() const { return sound.duration() + 500ms; }
+
+private:
+    /// The pictures overlap, but a child must hear the colour that lies under its finger.
+    bool hitContent(Point point, std::vector<Handle<Node>>& hits) override {
+        const Point at = toStage().apply(point);
+        const Point centre = frame.contentBounds().centre();
+        return pieceAt({at.x - centre.x, at.y - centre.y}) == index && Item::hitContent(point, hits);
+    }
+
+    const int index;
+    const Node& frame;
 };
 
 class Jigsaw final : public MiniGame {
@@ -49,7 +73,7 @@ private:
         std::erase_if(color, [](const ColorRow& row) { return row.name == "black"; });
         Group& gArr = gObj.addGroup({.x = bang.x, .y = bang.y - 35});
         for (int index = 0; index < 4; ++index) {
-            auto& piece = gArr.add<Piece>(global, random.take(color), index);
+            auto& piece = gArr.add<Piece>(global, random.take(color), index, khung);
             arr.push_back(&piece);
             onFirstTap(piece, [this, &piece] {
                 const Ms spoken = piece.play();
