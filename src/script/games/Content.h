@@ -7,6 +7,13 @@ namespace mirrowen {
 /// The kinds of thing that a mini-game names. Fruits and animals are words.
 enum class Kind { number, letter, word, shape, color };
 
+/// The shapes that a small child cannot mistake for one another.
+inline const Names plainShapes{"square", "triangle", "circle"};
+
+inline Names oneToNine() {
+    return {Global::number.begin() + 1, Global::number.end() - 1};
+}
+
 /// One of the two lists of words, with equal chance.
 const Names& fruitsOrAnimals(Random& random);
 

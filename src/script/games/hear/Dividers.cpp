@@ -2,6 +2,7 @@
 
 #include "platform/display/Shapes.h"
 #include "script/class/gfunc.h"
+#include "script/games/Easel.h"
 #include "script/games/Item.h"
 #include "script/games/hear/motions.h"
 #include "script/journey/MiniGame.h"
@@ -79,11 +80,8 @@ private:
 class Dividers : public MiniGame {
 protected:
     explicit Dividers(const Setup& setup)
-        : MiniGame(setup),
-          bang1(gObj.addImage("image/vat/bang6.png", {.x = 520, .y = 240})),
-          bang2(gObj.addImage("image/vat/bang6_1.png", {.x = 520, .y = 240})),
-          arrname(fruitsOrAnimals(random)) {
-        bang2.setFillColor({0.1, 0.3, 0.4});
+        : MiniGame(setup), board(gObj, {.x = 520, .y = 240}), arrname(fruitsOrAnimals(random)) {
+        board.bang1.setFillColor({0.1, 0.3, 0.4});
     }
 
     /// Brings in the lines and the pictures, once the board has landed.
@@ -115,8 +113,7 @@ protected:
 
 private:
     void showEff() override {
-        libAnimation::show(bang1, {.name = topAlpha});
-        libAnimation::show(bang2, {.name = topAlpha, .onComplete = [this] { showContents(); }});
+        board.show([this] { showContents(); });
         startPlayAfter(500ms, [this] {
             std::vector<Node*> pictures = targetsOf(arr);
             gfunc::sortWithX(pictures);
@@ -126,8 +123,7 @@ private:
 
     Ms hideEff() override { return liftItemsAway(); }
 
-    Image& bang1;   // the board
-    Image& bang2;   // its face
+    Easel board;
     Names arrname;  // the words not yet shown
     std::vector<Position*> arr;
 };

@@ -30,8 +30,7 @@ public:
 class FlipCards final : public MiniGame {
 public:
     FlipCards(const Setup& setup, Kind kind) : MiniGame(setup) {
-        const Names names = kind == Kind::shape ? random.shuffled(Names{"square", "triangle", "circle"})
-                                                : global.play1_1.draw(3);
+        const Names names = kind == Kind::shape ? random.shuffled(plainShapes) : global.play1_1.draw(3);
         double column = 0;
         for (const std::string& name : names) {
             auto& card = gObj.add<CloudCard>(global, kind, name);

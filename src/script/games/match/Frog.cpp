@@ -1,5 +1,6 @@
 #include "script/games/match/Frog.h"
 
+#include "script/games/match/MatchGame.h"
 #include "script/games/match/WaterBubble.h"
 
 namespace mirrowen {
@@ -17,7 +18,11 @@ public:
             onTap(bubble, [this, &bubble] { tapped(bubble); });
         }
         wanted = random.shuffled(arrObj);
+        addFrog(kind);
+    }
 
+private:
+    void addFrog(Kind kind) {
         ech.addImage("image/vat/vatnuoc9.png", {.y = 35});
         thoai = &ech.addImage("image/vat/thoaiech.png", {.y = -110, .alpha = 0});
         mau1 = &addPicture(ech, kind, wanted[0]->name, {.y = -120, .scale = 0.3, .alpha = 0});
@@ -29,9 +34,8 @@ public:
         ech.moveTo(785 - ech.contentWidth() / 2, 380 - ech.contentHeight() / 2);
     }
 
-private:
     static Ms name(WaterBubble& bubble) {
-        bubble.stopAnimations();
+        bubble.stopBobbing();
         return bubble.announce();
     }
 
@@ -44,7 +48,7 @@ private:
         bubble.touch = nullptr;
         after(500ms, [&bubble] { bubble.hide(); });
         if (++count == 1) {
-            after(500ms, [this] {
+            secondThought = after(500ms, [this] {
                 libAnimation::hide(*mau1);
                 libAnimation::show(*mau2);
             });
@@ -55,22 +59,25 @@ private:
     }
 
     void endThought(Callback then = {}) {
+        secondThought.cancel();
         for (Node* thought : {mau1, mau2}) libAnimation::hide(*thought);
         libAnimation::hide(*thoai, {.onComplete = std::move(then)});
     }
 
+    void beginThought() {
+        body->play();
+        for (Node* part : {thoai, mau1}) libAnimation::show(*part);
+    }
+
     void showEff() override {
         for (WaterBubble* bubble : arrObj) bubble->show();
-        libAnimation::show(ech, {.name = rightAlpha, .onComplete = [this] {
-                                     body->play();
-                                     for (Node* part : {thoai, mau1}) libAnimation::show(*part);
-                                 }});
+        libAnimation::show(ech, {.name = rightAlpha, .onComplete = [this] { beginThought(); }});
         startPlayAfter(800ms, [this] { handOver(arrObj, {.typeView = FocusView::cursor}, 200ms); });
     }
 
     Ms hideEff() override {
         for (WaterBubble* bubble : arrObj) {
-            bubble->stopAnimations();
+            bubble->stopBobbing();
             bubble->hide();
         }
         endThought([this] { libAnimation::hide(ech, {.name = rightAlpha}); });
@@ -83,16 +90,17 @@ private:
             name(bubble);
             after(500ms, [&bubble] { bubble.hide(); });
         };
-        return leaveAfter(playInTurn(untapped(arrObj), play, nameAnd(500ms), 500ms));
+        return leaveAfter(nameInTurn(untapped(arrObj), play, 500ms, 500ms));
     }
 
-    std::vector<WaterBubble*> arrObj;
-    std::vector<WaterBubble*> wanted;
+    std::vector<WaterBubble*> arrObj;            // from left to right
+    std::vector<WaterBubble*> wanted;            // in the order of asking
     Group& ech = gObj.addGroup({.scale = 0.8});  // the frog, with its lily pad and its thought
-    Sprite* body;
-    Node* thoai;
-    Node* mau1;
-    Node* mau2;
+    Sprite* body = nullptr;
+    Node* thoai = nullptr;  // the thought bubble
+    Node* mau1 = nullptr;   // and the two pictures in it
+    Node* mau2 = nullptr;
+    TimerHandle secondThought;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "script/games/match/GapFill.h"
 
+#include "script/games/match/MatchGame.h"
 #include "script/games/match/WaterBubble.h"
 
 namespace mirrowen {
@@ -33,28 +34,29 @@ private:
     Ms fill(WaterBubble& tile) {
         tile.hide(toSmall);
         for (Piece* slot : arr) {
-            if (slot->name == tile.name) libAnimation::show(*slot->obj, {.name = fromSmall});
+            if (slot->name == tile.name) slot->growIn();
         }
         return tile.say();
     }
 
+    void showSlots() {
+        for (Piece* slot : arr) libAnimation::show(*slot, {.name = fromSmall});
+    }
+
     void showEff() override {
         for (WaterBubble* tile : arrMau) tile->show();
-        libAnimation::show(bang, {.name = topAlpha, .onComplete = [this] {
-                                      for (Piece* slot : arr) libAnimation::show(*slot, {.name = fromSmall});
-                                  }});
+        libAnimation::show(bang, {.name = topAlpha, .onComplete = [this] { showSlots(); }});
         startPlayAfter(500ms, [this] { handOver(arrMau, selectOnce(FocusView::cursor), 200ms); });
     }
 
     Ms autoPlay() override {
-        const Ms filled = playInTurn(
-            untapped(arrMau), [this](WaterBubble& tile) { fill(tile); }, nameAnd(0ms));
+        const Ms filled = nameInTurn(untapped(arrMau), [this](WaterBubble& tile) { fill(tile); });
         return leaveAfter(readOut(arr, filled, 300ms) + 200ms);
     }
 
     Image& bang = gObj.addImage("image/vat/vatnuoc15.png", {.x = 450, .y = 230});
-    std::vector<Piece*> arr;
-    std::vector<WaterBubble*> arrMau;
+    std::vector<Piece*> arr;           // the slots
+    std::vector<WaterBubble*> arrMau;  // the missing numbers
 };
 
 }  // namespace

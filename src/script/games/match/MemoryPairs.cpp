@@ -2,14 +2,14 @@
 
 #include "script/games/CloudBoard.h"
 #include "script/games/FlipCard.h"
-#include "script/games/match/Piece.h"
+#include "script/games/match/MatchGame.h"
 
 namespace mirrowen {
 namespace {
 
 class MemoryPairs final : public MatchGame {
 public:
-    MemoryPairs(const Setup& setup, Kind kind) : MatchGame(setup) {
+    MemoryPairs(const Setup& setup, Kind kind) : MatchGame(setup), kind(kind) {
         const bool shapes = kind == Kind::shape;
         const Names& choice = shapes ? plainShapes : fruitsOrAnimals(random);
         const Names names = random.sample(choice, 2);
@@ -39,7 +39,7 @@ private:
     }
 
     void judge(FlipCard& second) {
-        if (!visit.isOpen()) return;
+        if (!visit.isOpen()) return;  // the control bar was quicker
         if (second.name == tpl->name) {
             libAnimation::hide(*arr.back(), {.name = topAlpha});
             for (FlipCard* card : {tpl, &second}) libAnimation::effect(*card);
@@ -54,22 +54,18 @@ private:
         unlockInput();
     }
 
+    void showBriefly(FlipCard& card) {
+        const auto cover = [&card] {
+            if (card.touch) card.dong();  // a quick child may have opened it by now
+        };
+        libAnimation::show(card, {.name = fromSmall, .onComplete = [this, cover] { after(800ms, cover); }});
+    }
+
     void showEff() override {
         board.show([this] {
-            for (FlipCard* card : arr) {
-                // A quick child may have opened it by then.
-                const auto cover = [card] {
-                    if (card->touch) card->dong();
-                };
-                libAnimation::show(*card,
-                                   {.name = fromSmall, .onComplete = [this, cover] { after(800ms, cover); }});
-            }
+            for (FlipCard* card : arr) showBriefly(*card);
         });
-        startPlayAfter(1300ms, [this] {
-            auto row = arr;
-            gfunc::sortWithX(row);
-            handOver(row, {.typeView = FocusView::zoom2}, 200ms);
-        });
+        startPlayAfter(1300ms, [this] { handOver(leftToRight(arr), {.typeView = FocusView::zoom2}, 200ms); });
     }
 
     Ms autoPlay() override {
@@ -81,6 +77,11 @@ private:
         return leaveAfter(arr[0]->sound.duration() + 700ms);
     }
 
+    void destroy() override {
+        if (kind == Kind::shape) platform.console.log("Destroy play1/16");
+    }
+
+    const Kind kind;
     CloudBoard board{gObj, "image/vat/bang1.png"};
     std::vector<FlipCard*> arr;  // the twins, then the odd card
     FlipCard* tpl = nullptr;     // the first card of this attempt

@@ -1,6 +1,6 @@
 #include "script/games/match/Outlines.h"
 
-#include "script/games/match/Piece.h"
+#include "script/games/match/MatchGame.h"
 
 namespace mirrowen {
 namespace {
@@ -13,6 +13,7 @@ public:
     Node* bg = nullptr;   ///< its bubble, if it has one
 };
 
+/// Three shapes below their outlines. A look says what carries them, and how they get there.
 class Outlines : public MatchGame {
 public:
     using MatchGame::MatchGame;
@@ -21,6 +22,7 @@ protected:
     /// Names the shape, and then sends it to its outline.
     virtual Ms take(Shape& shape) = 0;
 
+    /// Adds an outline and its shape, still blank. `closing` is the pause after the last name.
     Shape& addShape(const std::string& name, const std::string& outline, const Placement& placement,
                     Ms closing) {
         Image& mau = gObj.addImage("image/shape/" + name + outline, placement);
@@ -36,18 +38,19 @@ protected:
     }
 
     void enter(Node& board, Ms entrance, const FocusOptions& focus) {
-        libAnimation::show(board, {.name = topAlpha, .onComplete = [this] {
-                                       for (Shape* shape : shapes) {
-                                           libAnimation::show(*shape->mau);
-                                           libAnimation::show(*shape, {.name = topAlpha});
-                                       }
-                                   }});
+        const auto showShapes = [this] {
+            for (Shape* shape : shapes) {
+                libAnimation::show(*shape->mau);
+                libAnimation::show(*shape, {.name = topAlpha});
+            }
+        };
+        libAnimation::show(board, {.name = topAlpha, .onComplete = showShapes});
         startPlayAfter(entrance, [this, focus] { handOver(shapes, focus, 200ms); });
     }
 
     Ms takeTheRest(Ms pause) {
-        return leaveAfter(playInTurn(
-            untapped(shapes), [this](Shape& shape) { take(shape); }, nameAnd(pause)));
+        const auto play = [this](Shape& shape) { take(shape); };
+        return leaveAfter(nameInTurn(untapped(shapes), play, pause));
     }
 
     std::vector<Shape*> shapes;
@@ -125,6 +128,17 @@ private:
     }
 
     void showEff() override { enter(bang, 800ms, selectOnce(FocusView::cursor, 3)); }
+
+    Ms hideEff() override {
+        libAnimation::hide(bang, {.name = topAlpha});
+        for (Shape* shape : shapes) {
+            libAnimation::hide(*shape, {.name = topAlpha});
+            // A tapped shape's too: a skip may come before it has got there.
+            libAnimation::hide(*shape->mau, {.name = topAlpha});
+        }
+        return 300ms;
+    }
+
     Ms autoPlay() override { return takeTheRest(800ms); }
 
     Image& bang = gObj.addImage("image/vat/vatnuoc15.png", {.x = 450, .y = 230});

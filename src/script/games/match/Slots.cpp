@@ -1,7 +1,7 @@
 #include "script/games/match/Slots.h"
 
 #include "platform/display/Shapes.h"
-#include "script/games/match/Piece.h"
+#include "script/games/match/MatchGame.h"
 
 namespace mirrowen {
 namespace {
@@ -11,7 +11,7 @@ class Slot final : public Piece {
 public:
     struct Timing {
         std::array<Ms, 4> edges;
-        bool contentFirst;
+        bool contentFirst;  ///< else it grows in once the square is closed
     };
 
     Slot(Platform& platform, Global& global, Kind kind, const std::string& name, const std::string& path,
@@ -20,7 +20,8 @@ public:
         constexpr std::array<Point, 4> corners{{{60, -60}, {-60, -60}, {-60, 60}, {60, 60}}};
         for (std::size_t i = 0; i < 4; ++i) {
             auto& edge = add<Line>(corners[i], corners[(i + 1) % 4], 2);
-            edge.anchorX = 0;
+            edge.setFillColor(Color::rgb(0x8f5532));
+            edge.anchorX = 0;  // it grows from its corner
             edge.moveTo(corners[i].x, corners[i].y);
             edge.xScale = 0.01;
             edge.alpha = 0;
@@ -33,27 +34,31 @@ public:
         };
     }
 
-    void eff(const Timing& timing, const Callback& onComplete = {}, std::size_t edge = 0) {
-        if (timing.contentFirst && edge == 0) libAnimation::show(*obj, {.name = fromSmall});
-        if (edge == arr.size()) {
-            if (!timing.contentFirst) libAnimation::show(*obj, {.name = fromSmall, .time = 500ms});
+    /// Draws the square edge by edge, and shows the content.
+    void eff(const Timing& timing, const Callback& onComplete = {}) {
+        if (timing.contentFirst) growIn();
+        drawFrom(0, timing, [=, this] {
+            if (!timing.contentFirst) growIn({}, 500ms);
             if (onComplete) onComplete();
-            return;
-        }
-        arr[edge]->alpha = 1;
-        arr[edge]->animate({.xScale = 1, .time = timing.edges[edge], .onComplete = [=, this] {
-                                eff(timing, onComplete, edge + 1);
-                            }});
+        });
     }
 
 private:
+    void drawFrom(std::size_t edge, const Timing& timing, const Callback& onClosed) {
+        if (edge == arr.size()) return onClosed();
+        const auto drawNext = [=, this] { drawFrom(edge + 1, timing, onClosed); };
+        arr[edge]->alpha = 1;
+        arr[edge]->animate({.xScale = 1, .time = timing.edges[edge], .onComplete = drawNext});
+    }
+
+    /// Cuts short whatever another slot is saying.
     void sayAlone() {
         platform().audio.stopChannel(Audio::fixedChannel);
         platform().audio.play(sound, {.channel = Audio::fixedChannel});
         pulse();
     }
 
-    std::array<Line*, 4> arr;
+    std::array<Line*, 4> arr{};  // the edges
 };
 
 constexpr Slot::Timing ordered{{250ms, 230ms, 200ms, 150ms}, true};
@@ -95,21 +100,17 @@ protected:
     }
 
     void showPile() {
-        for (Image* half : {&may1, &may2}) libAnimation::show(*half, {.name = bottomAlpha});
+        cloud.rise();
         for (Tile* tile : tiles) libAnimation::show(*tile, {.name = topAlpha});
     }
 
-    void sinkCloud() {
-        for (Image* half : {&may1, &may2}) libAnimation::hide(*half, {.name = bottomAlpha});
-    }
-
-    static constexpr Placement cloud{.x = 430, .y = 430, .scale = 0.8, .alpha = 0};
+    static constexpr Placement cloudPlace{.x = 430, .y = 430, .scale = 0.8, .alpha = 0};
 
     Image& bang = addHangingBoard();
     Group& slots = gObj.addGroup();
     Group& pile = gObj.addGroup();
-    Image& may1 = gObj.addImage("image/vat/may2_1.png", cloud);
-    Image& may2 = gObj.addImage("image/vat/may2_2.png", cloud);
+    const Cloud cloud{&gObj.addImage("image/vat/may2_1.png", cloudPlace),
+                      &gObj.addImage("image/vat/may2_2.png", cloudPlace)};
     std::vector<Tile*> tiles;
 };
 
@@ -144,7 +145,7 @@ private:
     }
 
     Ms finishAfter(Ms delay) {
-        after(delay, [this] { sinkCloud(); });
+        after(delay, [this] { cloud.sink(); });
         return leaveAfter(readOut(tiles, delay + 100ms) + 300ms);
     }
 
@@ -156,15 +157,14 @@ private:
     }
 
     void showEff() override {
-        libAnimation::show(bang, {.name = topAlpha});
-        after(310ms, [this] { drawSlot(0); });
+        const auto begin = [this] { after(10ms, [this] { drawSlot(0); }); };
+        libAnimation::show(bang, {.name = topAlpha, .onComplete = begin});
         startPlayAfter(3500ms, [this] { offerTopTile(200ms); });
     }
 
     Ms autoPlay() override {
-        return finishAfter(playInTurn(
-                               untapped(tiles), [](Tile& tile) { tile.take(); }, nameAnd(500ms)) +
-                           300ms);
+        const auto play = [](Tile& tile) { tile.take(); };
+        return finishAfter(nameInTurn(untapped(tiles), play, 500ms) + 300ms);
     }
 
     std::vector<Image*> arrow;
@@ -181,7 +181,7 @@ public:
             onFirstTap(tile, [this, &tile] {
                 const Ms spoken = take(tile);
                 if (++count < 3) return;
-                after(spoken + 600ms, [this] { sinkCloud(); });
+                after(spoken + 600ms, [this] { cloud.sink(); });
                 solve(spoken + 600ms);
             });
         }
@@ -204,28 +204,29 @@ private:
     }
 
     Ms take(Tile& tile) {
-        gObj.insert(tile);
+        gObj.insert(tile);  // in front of everything
         return tile.take();
     }
 
+    void drawSlots() {
+        for (Tile* tile : tiles) tile->slot->eff(matching);
+        after(500ms, [this] { showPile(); });
+    }
+
     void showEff() override {
-        libAnimation::show(bang, {.name = topAlpha, .onComplete = [this] {
-                                      for (Tile* tile : tiles) tile->slot->eff(matching);
-                                      after(500ms, [this] { showPile(); });
-                                  }});
+        libAnimation::show(bang, {.name = topAlpha, .onComplete = [this] { drawSlots(); }});
         startPlayAfter(1000ms, [this] { handOver(tiles, selectOnce(FocusView::zoom2), 200ms); });
     }
 
-    Ms hideEff() override { return kind == Kind::color ? MatchGame::hideEff() : MiniGame::hideEff(); }
+    Ms hideEff() override { return kind == Kind::color ? liftItemsAway() : MiniGame::hideEff(); }
 
     Ms autoPlay() override {
-        auto left = untapped(tiles);
-        std::ranges::reverse(left);
-        return leaveAfter(playInTurn(
-            left, [this](Tile& tile) { take(tile); }, nameAnd(0ms)));
+        std::vector<Tile*> bottomUp = untapped(tiles);
+        std::ranges::reverse(bottomUp);
+        return leaveAfter(nameInTurn(bottomUp, [this](Tile& tile) { take(tile); }));
     }
 
-    Kind kind;
+    const Kind kind;
 };
 
 }  // namespace

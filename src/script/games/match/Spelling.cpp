@@ -1,7 +1,8 @@
 #include "script/games/match/Spelling.h"
 
 #include "script/games/CloudBoard.h"
-#include "script/games/match/Piece.h"
+#include "script/games/Easel.h"
+#include "script/games/match/MatchGame.h"
 
 namespace mirrowen {
 namespace {
@@ -15,6 +16,7 @@ public:
         obj->setFillColor({1, 0.5, 0.5, 0.5});
     }
 
+    /// Lights up and says the letter.
     Ms spell() {
         obj->setFillColor({});
         return announce();
@@ -34,6 +36,7 @@ protected:
     /// Says the whole word after `delay`, and leaves.
     virtual Ms finishAfter(Ms delay) = 0;
 
+    /// Adds the picture and the row of letters, each of which answers a tap with `play`.
     void addWord(const std::string& word, const Placement& picture, const std::string& frame,
                  Ms (Letter::*play)()) {
         voc = &addPiece(gObj, global, Kind::word, word, picturePath(Kind::word, word), picture);
@@ -61,7 +64,7 @@ public:
     explicit CloudSpelling(const Setup& setup) : Spelling(setup) {
         addWord(global.play1_7.drawOne(), {.x = 470, .y = 175, .alpha = 0}, "image/vat/khung1.png",
                 &Letter::spell);
-        glet->moveTo(470, board.bang.contentBounds().bottom - 40 - glet->height() / 2);
+        glet->moveTo(470, board.bang.y + board.bang.height() / 2 - 40 - glet->height() / 2);
         for (Letter* tile : arrlet) tile->alpha = 0;
     }
 
@@ -78,13 +81,13 @@ private:
         board.show([this] {
             libAnimation::show(*voc);
             const auto lower = [](Letter& tile) { libAnimation::show(tile, {.name = topAlpha}); };
-            playInTurn(
-                arrlet, lower, [](const Letter&) { return 200ms; }, 10ms);
+            const auto timeOf = [](const Letter&) { return 200ms; };
+            playInTurn(arrlet, lower, timeOf, 10ms);
         });
         startPlayAfter(1300ms, [this] { handOver(arrlet, selectOnce(FocusView::zoom2)); });
     }
 
-    Ms autoPlay() override { return finishAfter(playInTurn(untapped(arrlet), &Letter::spell, nameAnd(0ms))); }
+    Ms autoPlay() override { return finishAfter(nameInTurn(untapped(arrlet), &Letter::spell)); }
 
     CloudBoard board{gObj, "image/vat/bang1.png"};
 };
@@ -92,7 +95,7 @@ private:
 class BoardSpelling final : public Spelling {
 public:
     explicit BoardSpelling(const Setup& setup) : Spelling(setup) {
-        bang1.setFillColor(Color::grey(0.5, 0.5));
+        board.bang1.setFillColor(Color::grey(0.5, 0.5));
         const std::string frame = "image/vat/khung" + std::to_string(random.between(6, 7)) + ".png";
         addWord(global.play2_14.drawOne(), {.x = 490, .y = 145, .scale = 0.8, .alpha = 0}, frame,
                 &Letter::spellAndDrop);
@@ -105,26 +108,22 @@ private:
             for (Letter* tile : arrlet) libAnimation::effect(*tile);
             leaveAfter(voc->announce() + 200ms);
         };
-        after(delay,
-              [this, sayWord] { libAnimation::show(*voc, {.name = fromSmall, .onComplete = sayWord}); });
+        after(delay, [this, sayWord] { voc->growIn(sayWord); });
         return delay + voc->sound.duration() + 500ms;
     }
 
     void showEff() override {
-        libAnimation::show(bang, {.name = topAlpha});
-        libAnimation::show(bang1, {.name = topAlpha,
-                                   .onComplete = [this] { libAnimation::show(*glet, {.name = fromSmall}); }});
+        board.show([this] { libAnimation::show(*glet, {.name = fromSmall}); });
         startPlayAfter(500ms, [this] { handOver(arrlet, selectOnce(FocusView::zoom2), 200ms); });
     }
 
     Ms hideEff() override { return MiniGame::hideEff(); }
 
     Ms autoPlay() override {
-        return finishAfter(playInTurn(untapped(arrlet), &Letter::spellAndDrop, nameAnd(600ms)) + 300ms);
+        return finishAfter(nameInTurn(untapped(arrlet), &Letter::spellAndDrop, 600ms) + 300ms);
     }
 
-    Image& bang = gObj.addImage("image/vat/bang6.png", {.x = 490, .y = 230});
-    Image& bang1 = gObj.addImage("image/vat/bang6_1.png", {.x = 490, .y = 230});
+    Easel board{gObj, {.x = 490, .y = 230}};
 };
 
 }  // namespace

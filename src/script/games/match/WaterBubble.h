@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/class/gfunc.h"
 #include "script/games/match/Piece.h"
 
 namespace mirrowen {
@@ -24,6 +25,11 @@ public:
         gfunc::songEff(*this);
     }
 
+    /// Only once, for a second stop would cut a pulse short.
+    void stopBobbing() {
+        if (std::exchange(bobs, false)) stopAnimations();
+    }
+
     void hide(libAnimation::Preset ripple = topAlpha) {
         for (Node* part : {&picture, &bg}) libAnimation::hide(*part, {.name = topAlpha});
         libAnimation::hide(song, {.name = ripple});
@@ -33,6 +39,7 @@ private:
     Node& picture;
     Node& bg;
     Node& song;
+    bool bobs = true;
 };
 
 }  // namespace mirrowen

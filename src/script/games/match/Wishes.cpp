@@ -1,10 +1,11 @@
 #include "script/games/match/Wishes.h"
 
-#include "script/games/match/Piece.h"
+#include "script/games/match/MatchGame.h"
 
 namespace mirrowen {
 namespace {
 
+/// The mascot thinks of three items in turn. A look adds each of them with `wishFor`.
 class Wishes : public MatchGame {
 protected:
     Wishes(const Setup& setup, double bubbleY, Ms entrance)
@@ -13,17 +14,18 @@ protected:
           entrance(entrance) {}
 
     /// Returns the item's picture in the bubble.
-    Node& wishFor(Piece& item, Kind kind, double scale) {
+    Piece& wishFor(Piece& item, Kind kind, double scale) {
         auto& wish = gObj.add<Piece>(global, kind, item.name);
-        wish.place({.x = thoai.x - 5, .y = thoai.y - 10, .alpha = 0});
+        addPicture(wish, kind, item.name);
+        wish.place({.x = thoai.x - 5, .y = thoai.y - 10, .scale = scale, .alpha = 0});
         wish.answerTouches();
         mau.push_back(&wish);
         arrObj.push_back(&item);
         onTap(item, [this, &item] { tapped(item); });
-        return addPicture(wish, kind, item.name, {.scale = scale});
+        return wish;
     }
 
-    bool locksAtFind = false;
+    bool locksAtFind = false;  ///< until the name has been said
 
 private:
     void tapped(Piece& item) {
@@ -42,43 +44,42 @@ private:
     Ms grant(Piece& item) {
         item.touch = nullptr;
         after(item.sound.duration(), [this, &item] {
-            const auto step = std::ranges::find(arrObj, &item) - arrObj.begin();
             libAnimation::hide(item, {.name = topAlpha});
-            libAnimation::hide(*mau[step], {.name = topAlpha});
-            // A short name can end before a longer one that was found earlier.
-            if (step >= shown && step < 2) libAnimation::show(*mau[step + 1], {.name = topAlpha});
-            shown = std::max(shown, step + 1);
+            showWish(std::ranges::find(arrObj, &item) - arrObj.begin() + 1);
             unlockInput();
         });
         return item.announce();
     }
 
+    void showWish(std::size_t next) {
+        if (next <= shown) return;  // the short name of a later find has ended first
+        libAnimation::hide(*mau[shown], {.name = topAlpha});
+        shown = next;
+        if (shown < mau.size()) libAnimation::show(*mau[shown], {.name = topAlpha});
+    }
+
+    void showItems() {
+        mau.front()->growIn();
+        Ms time = 100ms;
+        for (Piece* item : arrObj) libAnimation::show(*item, {.name = topAlpha, .time = time += 100ms});
+    }
+
     void showEff() override {
-        libAnimation::show(thoai, {.name = topAlpha, .onComplete = [this] {
-                                       libAnimation::show(*mau.front(), {.name = fromSmall});
-                                       Ms time = 100ms;
-                                       for (Piece* item : arrObj)
-                                           libAnimation::show(*item,
-                                                              {.name = topAlpha, .time = time += 100ms});
-                                   }});
-        startPlayAfter(entrance, [this] {
-            auto row = arrObj;
-            gfunc::sortWithX(row);
-            handOver(row, {.typeView = FocusView::zoom2}, 200ms);
-        });
+        libAnimation::show(thoai, {.name = topAlpha, .onComplete = [this] { showItems(); }});
+        startPlayAfter(entrance,
+                       [this] { handOver(leftToRight(arrObj), {.typeView = FocusView::zoom2}, 200ms); });
     }
 
     Ms autoPlay() override {
-        return leaveAfter(playInTurn(
-                              untapped(arrObj), [this](Piece& item) { grant(item); }, nameAnd(500ms)) +
-                          100ms);
+        const auto play = [this](Piece& item) { grant(item); };
+        return leaveAfter(nameInTurn(untapped(arrObj), play, 500ms) + 100ms);
     }
 
     Image& thoai;  // the bubble
-    Ms entrance;
+    const Ms entrance;
     std::vector<Piece*> arrObj;  // in the order of asking
     std::vector<Piece*> mau;     // their pictures in the bubble
-    std::ptrdiff_t shown = 0;
+    std::size_t shown = 0;       // which of those is in it now
 };
 
 class CloudWishes final : public Wishes {
@@ -99,6 +100,7 @@ public:
     }
 
 private:
+    /// Unlike `drawAlike`, only the first letter leaves the pool, which keeps vowels and consonants.
     Names draw(Kind kind, Pool& pool) {
         if (kind != Kind::letter) return pool.draw(3);
         const std::string first = pool.drawOne();
@@ -118,8 +120,9 @@ public:
             auto& item = gObj.add<Piece>(global, Kind::shape, name);
             item.place({.x = x += 150, .y = 200, .alpha = 0});
             item.obj = &addPicture(item, Kind::shape, name, {.scale = 0.6});
+            Node* wish = &wishFor(item, Kind::shape, 0.4);
             const Color tint = random.pick(Global::tints()).color;
-            for (Node* shape : {item.obj, &wishFor(item, Kind::shape, 0.4)}) {
+            for (Node* shape : {item.obj, wish}) {
                 shape->setFillColor(tint);
                 game.ScalseObj(*shape);
             }
