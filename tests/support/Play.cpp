@@ -12,7 +12,7 @@ HarnessOptions prepare(const Launch& launch, const std::filesystem::path& docume
     for (const auto& [name, content] : launch.documents) EXPECT_TRUE(writeFile(documents / name, content));
     return {.system = {launch.platform, launch.environment, documents, launch.resources},
             .seed = launch.seed,
-            .clip = clip,
+            .clip = launch.clipLength,
             .frame = launch.frame,
             .screen = launch.screen,
             .withoutSounds = launch.withoutSounds,

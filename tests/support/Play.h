@@ -16,6 +16,7 @@ struct Launch {
     std::uint64_t seed = 1;
     Ms frame = 1ms;
     Size screen = config::stageSize;
+    std::optional<Ms> clipLength = clip;  ///< none: every sound has its real length
     bool withoutSounds = false;
     std::map<std::string, std::string> documents;  ///< files that are there at launch
     std::vector<InputDevice> devices;
