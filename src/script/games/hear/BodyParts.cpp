@@ -2,7 +2,7 @@
 
 #include "script/games/CloudBoard.h"
 #include "script/games/Item.h"
-#include "script/games/hear/motions.h"
+#include "script/games/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {

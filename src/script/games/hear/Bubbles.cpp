@@ -1,8 +1,7 @@
 #include "script/games/hear/Bubbles.h"
 
-#include "script/class/gfunc.h"
 #include "script/games/Item.h"
-#include "script/games/hear/motions.h"
+#include "script/games/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -71,7 +70,7 @@ public:
 
 private:
     void showEff() override {
-        for (Bubble* bubble : vat) driftIn(*bubble, [bubble] { gfunc::songEff(*bubble); });
+        for (Bubble* bubble : vat) driftInAndBob(*bubble);
         startPlayAfter(500ms, [this] { handOver(vat, selectOnce(FocusView::cursor), 200ms); });
     }
 

@@ -1,8 +1,7 @@
 #include "script/games/hear/Creatures.h"
 
-#include "script/class/gfunc.h"
 #include "script/games/Creature.h"
-#include "script/games/hear/motions.h"
+#include "script/games/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -48,7 +47,7 @@ public:
 
 private:
     void showEff() override {
-        for (Creature* creature : vat) driftIn(*creature, [creature] { gfunc::songEff(*creature); });
+        for (Creature* creature : vat) driftInAndBob(*creature);
         startPlayAfter(500ms, [this] { handOver(vat, selectOnce(FocusView::cursor), 200ms); });
     }
 

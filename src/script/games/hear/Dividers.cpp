@@ -4,7 +4,7 @@
 #include "script/class/gfunc.h"
 #include "script/games/Easel.h"
 #include "script/games/Item.h"
-#include "script/games/hear/motions.h"
+#include "script/games/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {

@@ -1,7 +1,7 @@
 #include "script/games/hear/Stretch.h"
 
 #include "script/games/Item.h"
-#include "script/games/hear/motions.h"
+#include "script/games/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {

@@ -2,7 +2,7 @@
 
 #include "script/class/gfunc.h"
 #include "script/games/Item.h"
-#include "script/games/hear/motions.h"
+#include "script/games/motions.h"
 #include "script/journey/MiniGame.h"
 #include "script/journey/playManager.h"
 

@@ -1,7 +1,7 @@
 #include "script/games/learn/LetterLessons.h"
 
-#include "script/class/gfunc.h"
 #include "script/games/Item.h"
+#include "script/games/motions.h"
 #include "script/journey/MiniGame.h"
 
 namespace mirrowen {
@@ -32,11 +32,7 @@ private:
     }
 
     void showEff() override {
-        libAnimation::show(
-            gbe,
-            {.name = rightAlpha, .time = 500ms, .len = 150, .easing = Easing::linear, .onComplete = [this] {
-                 gfunc::songEff(gbe);
-             }});
+        driftInAndBob(gbe);
         startPlayAfter(500ms,
                        [this] { handOver(std::vector{&letter}, selectOnce(FocusView::zoom2), 200ms); });
     }

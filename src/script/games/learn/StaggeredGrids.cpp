@@ -1,9 +1,9 @@
 #include "script/games/learn/StaggeredGrids.h"
 
-#include "script/class/gfunc.h"
 #include "script/games/Mole.h"
 #include "script/games/learn/CountingGame.h"
 #include "script/games/learn/Sinker.h"
+#include "script/games/motions.h"
 
 namespace mirrowen {
 namespace {
@@ -30,13 +30,7 @@ protected:
 
 private:
     void showEff() override {
-        for (Node* object : objects()) {
-            libAnimation::show(*object, {.name = rightAlpha,
-                                         .time = 500ms,
-                                         .len = 150,
-                                         .easing = Easing::linear,
-                                         .onComplete = [object] { gfunc::songEff(*object); }});
-        }
+        for (Node* object : objects()) driftInAndBob(*object);
         startPlayAfter(500ms, [this] { handOver(objects(), selectOnce(FocusView::cursor, 3), 200ms); });
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/class/gfunc.h"
 #include "script/lib/libAnimation.h"
 
 namespace mirrowen {
@@ -11,6 +12,10 @@ inline void driftIn(Node& obj, Callback onArrival = {}) {
                              .len = 150,
                              .easing = Easing::linear,
                              .onComplete = std::move(onArrival)});
+}
+
+inline void driftInAndBob(Node& obj) {
+    driftIn(obj, [&obj] { gfunc::songEff(obj); });
 }
 
 /// Runs the two motions in turn, until the node's animations are stopped.
