@@ -111,10 +111,7 @@ private:
                        [this, frontFirst] { handOver(frontFirst, selectOnce(FocusView::zoom2), 200ms); });
     }
 
-    Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
-        return 300ms;
-    }
+    Ms hideEff() override { return liftItemsAway(); }
 
     void finish(Ms spoken) override {
         if (markSolved()) carryOffAfter(spoken + 300ms);
@@ -124,7 +121,7 @@ private:
 
     /// The basket leaves before the praise.
     Ms carryOffAfter(Ms delay) {
-        after(delay, [this] { libAnimation::hide(gObj, {.name = topAlpha}); });
+        after(delay, [this] { liftItemsAway(); });
         return leaveAfter(delay + 300ms);
     }
 

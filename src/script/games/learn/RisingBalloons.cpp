@@ -85,7 +85,7 @@ private:
 
         timerId.cancel();
         for (const auto& other : inFlight.children()) other->touch = nullptr;
-        after(spoken + 500ms, [this] { libAnimation::hide(gObj, {.name = topAlpha}); });
+        after(spoken + 500ms, [this] { liftItemsAway(); });
         solve(spoken + 1100ms);
     }
 

@@ -54,7 +54,7 @@ private:
     }
 
     Ms hideEff() override {
-        libAnimation::hide(gObj, {.name = topAlpha});
+        liftItemsAway();
         return 600ms;
     }
 };
