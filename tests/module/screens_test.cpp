@@ -280,6 +280,15 @@ TEST(MoreApps, WhatEachWayOutOpensOnEachPlatform) {
     }
 }
 
+TEST(MoreApps, APictureThatIsDamagedBehindItsHeaderIsLeftOut) {
+    const std::string picture = *readFile(RESOURCE_DIR "/module/mMoreApps/bt_home.png");
+    Parent parent("linux", {{"moreapps.txt", R"({"ads": [{"image": "cutOff"}, {"image": "whole"}]})"},
+                            {"cutOff", picture.substr(0, picture.size() / 2)},
+                            {"whole", picture}});
+    parent.enter(mMoreApps_c);
+    EXPECT_THAT(parent.items(), AllOf(Contains("whole"), Not(Contains("cutOff"))));
+}
+
 TEST(MoreApps, OnAndroidAnInstalledAppIsOpenedAndElseItsStorePage) {
     struct FullStore : AppStore {
         bool showPopup(const StoreIds& app, const Names&) override {

@@ -13,6 +13,7 @@ class FakeBackend : public Renderer, public Speaker, public Host {
 public:
     Size screenPixels() const override { return screen; }
     void prepare(const PicturePtr&) override {}
+    bool canDecode(const Picture&) const override { return true; }
     Size measure(const TextRun& run) override {
         return {static_cast<double>(run.text.size()) * run.size / 2, run.size};
     }

@@ -119,7 +119,8 @@ private:
     Group* addCached(const Record& record, std::vector<Node*>& items, const Callback& open) {
         std::error_code ignored;
         const std::string path = absolute(platform.system.documents / record.image, ignored);
-        if (!platform.assets.picture(path)->isLoaded()) return nullptr;
+        const PicturePtr cached = platform.assets.picture(path);
+        if (!cached->isLoaded() || !platform.renderer.canDecode(*cached)) return nullptr;
         Group& item = addItem(path, pictureSize, open);
         items.push_back(&item);
         return &item;

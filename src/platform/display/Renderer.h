@@ -60,6 +60,8 @@ public:
     virtual Size screenPixels() const = 0;
     /// The picture is about to be shown: a chance to decode it beside the frame loop, or to keep it.
     virtual void prepare(const PicturePtr& picture) = 0;
+    /// Reads the whole file, at once. For pictures from outside, whose header alone proves nothing.
+    virtual bool canDecode(const Picture& picture) const = 0;
     /// In points.
     virtual Size measure(const TextRun& run) = 0;
     /// Draws over black, with `stage` stretched to fill the screen.

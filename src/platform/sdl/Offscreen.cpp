@@ -44,6 +44,8 @@ public:
     // Frames are drawn now and then at most, so most of what is prepared would never be drawn.
     void prepare(const PicturePtr& /*picture*/) override {}
 
+    bool canDecode(const Picture& picture) const override { return Raster::decode(picture.file).has_value(); }
+
     void render(const DrawList& list, Size stage) override {
         if (!window_) {
             startVideo();

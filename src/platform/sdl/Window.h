@@ -18,6 +18,7 @@ public:
 
     Size screenPixels() const override { return window_.pixels(); }
     void prepare(const PicturePtr& picture) override { painter_.prepare(picture); }
+    bool canDecode(const Picture& picture) const override { return Raster::decode(picture.file).has_value(); }
     Size measure(const TextRun& run) override { return fonts_.measure(run); }
     void render(const DrawList& list, Size stage) override;
     std::size_t textureBytes() const override { return painter_.textureBytes(); }
