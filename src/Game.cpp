@@ -1,6 +1,8 @@
 #include "Game.h"
 
 #include "control/presetControls.h"
+#include "control/selectPlayerDevice.h"
+#include "control/setupControls.h"
 #include "m_control.h"
 #include "module/mMoreApps/MoreAppsScreen.h"
 #include "platform/system/Tcp.h"
@@ -12,6 +14,7 @@
 #include "script/load.h"
 #include "script/localData.h"
 #include "script/menu.h"
+#include "script/menu_tv.h"
 #include "script/play1/plan.h"
 #include "script/play2/plan.h"
 #include "script/play3/plan.h"
@@ -96,6 +99,11 @@ void Game::defineScenes() {
     defineScreen<Menu>(*this, "script.menu");
     defineScreen<SettingsScreen>(*this, "script.app_settings");
     mMoreApps::defineScenes(platform);
+    if (presetControls) {
+        defineScreen<MenuTv>(*this, "script.menu_tv");
+        defineScreen<SelectPlayerDevice>(*this, "control.selectPlayerDevice");
+        defineScreen<SetupControls>(*this, "control.setupControls");
+    }
     for (const JourneyPlan& plan : plans) {
         for (const SceneRow& row : plan.scenes)
             defineMiniGame(*this, plan, sceneName(plan.journey, row.number), row);

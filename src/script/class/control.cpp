@@ -25,6 +25,7 @@ Control::Control(Global& global, Zubi& zubi, PresetControls* presetControls)
     addEntry("image/btnat.png", 0.4, [this] { leaveBy(Ending::autoPlay, onAuto); });
     addEntry("image/btns.png", 0.4, [this] { leaveBy(Ending::skipped, onSkip); });
     menu_.toFront();  // the others come out from behind it
+    if (presetControls_) presetControls_->addKeyFunction(Action::start, [this] { pressStart(); });
     hide();
 }
 
@@ -47,6 +48,7 @@ void Control::show() {
     }
     isShow_ = false;
     toggling_ = false;
+    hasFocus_ = false;
     turnArrow();
     setLock(true);
 }
@@ -75,6 +77,7 @@ void Control::hideMenu(const MenuOptions& options) {
     if (options.formClick) {
         isShow_ = false;
         turnArrow();
+        returnFocus();
     }
     moveEntries(libAnimation::hide, options.onComplete);
 }
@@ -102,10 +105,11 @@ void Control::toggle() {
         showMenu(settle);
     } else {
         hideMenu(settle);
-        if (presetControls_) presetControls_->loadControls();
+        returnFocus();
     }
 }
 
+/// The remote's "start" key. Like a finger, it gets nowhere while the bar is disabled.
 void Control::pressStart() {
     if (!global_.visit || !menu_.isEnabled()) return;
     toggle();
@@ -114,6 +118,18 @@ void Control::pressStart() {
     for (const Entry& entry : entries_) buttons.push_back(&entry.button);
     presetControls_->saveControls();
     presetControls_->addControls(buttons, {.typeView = FocusView::overlay});
+    hasFocus_ = true;
+}
+
+void Control::returnFocus() {
+    if (!hasFocus_) return;
+    dropFocus();  // there may be nothing to go back to yet
+    if (global_.visit && global_.visit->isOpen()) presetControls_->loadControls();
+}
+
+void Control::dropFocus() {
+    hasFocus_ = false;
+    if (presetControls_) presetControls_->removeControls();
 }
 
 bool Control::claim(Ending ending) {
@@ -121,6 +137,7 @@ bool Control::claim(Ending ending) {
     global_.isTouch = true;
     stopAutoPlay();
     setLock(false);
+    dropFocus();
     return true;
 }
 
@@ -147,7 +164,7 @@ void Control::goHome() {
 void Control::runAutoPlay() {
     stopAutoPlay();
     autoTimer = global_.platform.timers.after(bar_, idleTime, [this] {
-        if (presetControls_) presetControls_->removeControls();
+        dropFocus();
         hideMenu({.formClick = true});
         global_.autoPlay();
     });

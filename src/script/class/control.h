@@ -36,8 +36,8 @@ public:
     void hideMenu(const MenuOptions& options);
     bool getMenuStatus() const { return isShow_; }
 
-    /// The remote's "start" key.
-    void pressStart();
+    /// The remote's focus is on the drop-down, and the mini-game's targets wait for it to close.
+    bool hasFocus() const { return hasFocus_; }
 
     /// Starts the idle timer anew: left alone, a mini-game plays itself.
     void runAutoPlay();
@@ -57,6 +57,9 @@ private:
     void turnArrow();
 
     void toggle();
+    void pressStart();
+    void returnFocus();
+    void dropFocus();
     bool claim(Ending ending);
     void leaveBy(Ending ending, const Callback& action);
     void goHome();
@@ -70,6 +73,7 @@ private:
     bool isShow_ = false;
     bool unlocked_ = false;
     bool toggling_ = false;
+    bool hasFocus_ = false;
 };
 
 }  // namespace mirrowen

@@ -87,6 +87,7 @@ void MiniGame::willHide() {
     game.control.stopAutoPlay();
     global.removeTimer();
     game.zubi.hideMap();
+    if (game.presetControls) game.presetControls->removeControls();
     view.stopAnimations();
 }
 
@@ -161,7 +162,12 @@ void MiniGame::handOverNodes(const std::vector<Node*>& targets, const FocusOptio
         for (const Handle<Node>& handle : handles) {
             if (handle) remaining.push_back(handle.get());
         }
-        if (visit.isOpen()) game.presetControls->addControls(remaining, options);
+        if (!visit.isOpen()) return;
+        if (game.control.hasFocus()) {
+            game.presetControls->saveControls(remaining, options);
+        } else {
+            game.presetControls->addControls(remaining, options);
+        }
     };
     if (delay > 0ms) {
         after(delay, give);
