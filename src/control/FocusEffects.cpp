@@ -1,6 +1,7 @@
 #include "control/FocusEffects.h"
 
 #include "control/FocusTarget.h"
+#include "control/shadow.h"
 #include "platform/Platform.h"
 #include "platform/display/Shapes.h"
 
@@ -18,11 +19,6 @@ std::vector<Node*> withCompanion(const FocusList::Entry& entry) {
     std::vector<Node*> nodes{entry.target.get(), companion ? companion->get() : nullptr};
     std::erase(nodes, nullptr);
     return nodes;
-}
-
-const Node& pictureOf(const Node& target) {
-    const auto* group = dynamic_cast<const FocusTarget*>(&target);
-    return group && group->image ? *group->image : target;
 }
 
 /// As its group sees it, since that is where the marks go.
@@ -59,6 +55,14 @@ Node& addOutline(const Node& target) {
     outline.strokeWidth = 5;
     align(outline, pictureOf(target), target);
     return outline;
+}
+
+Handle<Node> addShadow(const Node& target) {
+    Node* shadow = createShadow(*target.parent(), target);
+    if (!shadow) return {};
+    const Point place = placeOf(pictureOf(target), target);
+    shadow->moveTo(place.x, place.y);
+    return *shadow;
 }
 
 Handle<Node> addGlow(const Node& target, const FocusOptions::Data& data) {
@@ -133,7 +137,7 @@ void FocusEffects::apply(const FocusList::Entry& entry, FocusView view) {
     case FocusView::lineChoice: mark_ = addFrame(target); break;
     case FocusView::border: mark_ = addOutline(target); break;
     case FocusView::moveUp: lift(entry, liftHeight); break;
-    case FocusView::shadow: break;
+    case FocusView::shadow: mark_ = addShadow(target); break;
     case FocusView::outerGlow: mark_ = addGlow(target, entry.data); break;
     case FocusView::none: break;
     }

@@ -1,5 +1,7 @@
 #include "control/FocusTarget.h"
 
+#include "platform/display/Image.h"
+
 namespace mirrowen {
 namespace {
 
@@ -22,6 +24,11 @@ void tapOn(Node& target) {
 }
 
 }  // namespace
+
+const Node& pictureOf(const Node& target) {
+    const auto* group = dynamic_cast<const FocusTarget*>(&target);
+    return group && group->image ? *group->image : target;
+}
 
 void activate(Node& target) {
     const Button* button = buttonOf(target);

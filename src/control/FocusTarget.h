@@ -13,6 +13,9 @@ public:
     Button* button = nullptr;  ///< what "fire" presses
 };
 
+/// The target's `image` if it has one, or else the target.
+const Node& pictureOf(const Node& target);
+
 /// Does to the target what a finger on its middle would.
 void activate(Node& target);
 

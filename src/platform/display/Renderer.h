@@ -45,9 +45,13 @@ struct TextRun {
     bool bold = false;
 };
 
+struct Captured;
+/// Centred on the origin.
+using CapturedPtr = std::shared_ptr<const Captured>;
+
 struct DrawItem {
     Brush brush;
-    std::variant<PictureQuad, RoundedBox, TextRun> shape;
+    std::variant<PictureQuad, RoundedBox, TextRun, CapturedPtr> shape;
 };
 
 /// What is to be seen, back to front.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <string>
 
 #include "platform/system/SystemInfo.h"
@@ -16,15 +15,25 @@ constexpr const char* vertexShader = R"(
 attribute vec4 vertex;
 uniform vec2 screen;
 uniform mat3 toMask;
+uniform vec2 pixelsPerPoint;
+uniform mediump vec4 parameters;
 varying vec2 uv;
 varying vec2 maskUv;
 
+#ifdef FILTERED
+vec2 moved(vec2 position);
+#endif
+
 void main() {
     uv = vertex.zw;
-#ifdef MASKED
-    maskUv = (toMask * vec3(vertex.xy, 1.0)).xy;
+    vec2 position = vertex.xy;
+#ifdef FILTERED
+    position = moved(position / pixelsPerPoint) * pixelsPerPoint;
 #endif
-    gl_Position = vec4(vertex.xy / screen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+#ifdef MASKED
+    maskUv = (toMask * vec3(position, 1.0)).xy;
+#endif
+    gl_Position = vec4(position / screen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
 })";
 
 constexpr const char* fragmentShader = R"(
@@ -38,8 +47,14 @@ uniform sampler2D mask;
 uniform vec4 tint;
 uniform vec4 box;  // half the width, half the height, the radius, half the stroke
 uniform vec2 scale;
+uniform vec2 texelSize;
+uniform mediump vec4 parameters;
 varying vec2 uv;
 varying vec2 maskUv;
+
+#ifdef FILTERED
+vec4 shaded(vec2 uv);
+#endif
 
 float coverage() {
     vec2 beyond = abs(uv) - box.xy + box.z;
@@ -54,7 +69,9 @@ float coverage() {
 
 void main() {
     vec4 color = tint;
-#ifdef TEXTURED
+#if defined(FILTERED)
+    color *= shaded(uv);
+#elif defined(TEXTURED)
     color *= texture2D(picture, uv);
 #endif
 #ifdef OUTLINED
@@ -76,10 +93,10 @@ void attach(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);  // it goes with the program
 }
 
-GLuint link(const std::string& defines) {
+GLuint link(const std::string& defines, const Filter* filter) {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, defines + vertexShader);
-    attach(program, GL_FRAGMENT_SHADER, defines + fragmentShader);
+    attach(program, GL_VERTEX_SHADER, defines + vertexShader + (filter ? filter->vertex : ""));
+    attach(program, GL_FRAGMENT_SHADER, defines + fragmentShader + (filter ? filter->fragment : ""));
     glBindAttribLocation(program, 0, "vertex");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
@@ -132,6 +149,7 @@ void Batch::addBehind(const Material& material, const Rect& area, const Transfor
 
 void Batch::draw(Size screen) {
     std::ranges::reverse(vertices_);
+    std::ranges::reverse(calls_);
     glViewport(0, 0, static_cast<GLsizei>(screen.width), static_cast<GLsizei>(screen.height));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -141,7 +159,7 @@ void Batch::draw(Size screen) {
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
 
     int first = 0;
-    for (const Call& call : calls_ | std::views::reverse) {
+    for (const Call& call : calls_) {
         use(call.material, screen);
         glDrawArrays(GL_TRIANGLES, first, call.vertices);
         first += call.vertices;
@@ -155,16 +173,29 @@ void Batch::draw(Size screen) {
 const Batch::Program& Batch::programFor(const Material& material) {
     const unsigned features =
         (material.texture ? 1 : 0) | (material.outline ? 2 : 0) | (material.mask ? 4 : 0);
-    if (const auto known = programs_.find(features); known != programs_.end()) return known->second;
+    const Filter* filter = material.filtering ? material.filtering->filter : nullptr;
+    const std::pair key(features, filter ? filter->vertex + filter->fragment : "");
+    if (const auto known = programs_.find(key); known != programs_.end()) return known->second;
 
+    const auto define = [](bool on, const std::string& feature) {
+        return on ? "#define " + feature + "\n" : "";
+    };
     const GLuint name =
-        link(std::string(material.texture ? "#define TEXTURED\n" : "") +
-             (material.outline ? "#define OUTLINED\n" : "") + (material.mask ? "#define MASKED\n" : ""));
+        link(define(material.texture != 0, "TEXTURED") + define(material.outline.has_value(), "OUTLINED") +
+                 define(material.mask.has_value(), "MASKED") + define(filter != nullptr, "FILTERED"),
+             filter);
     const auto uniform = [name](const char* variable) { return glGetUniformLocation(name, variable); };
     glUseProgram(name);
     glUniform1i(uniform("mask"), 1);
-    return programs_[features] = {name,           uniform("screen"), uniform("tint"),
-                                  uniform("box"), uniform("scale"),  uniform("toMask")};
+    return programs_[key] = {name,
+                             uniform("screen"),
+                             uniform("tint"),
+                             uniform("box"),
+                             uniform("scale"),
+                             uniform("toMask"),
+                             uniform("parameters"),
+                             uniform("texelSize"),
+                             uniform("pixelsPerPoint")};
 }
 
 void Batch::use(const Material& material, Size screen) {
@@ -186,6 +217,12 @@ void Batch::use(const Material& material, Size screen) {
         glBindTexture(GL_TEXTURE_2D, mask->texture);
         glActiveTexture(GL_TEXTURE0);
         setUniform(program.toMask, mask->toUv);
+    }
+    if (const auto& filtering = material.filtering) {
+        const auto& [x, y, z, w] = filtering->filter->parameters;
+        setUniform(program.parameters, x, y, z, w);
+        setUniform(program.texelSize, filtering->texelSize.x, filtering->texelSize.y);
+        setUniform(program.pixelsPerPoint, filtering->pixelsPerPoint.x, filtering->pixelsPerPoint.y);
     }
     enable(GL_SCISSOR_TEST, material.scissor.has_value());
     if (const auto& area = material.scissor) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/Geometry.h"
+#include "platform/display/Capture.h"
 
 namespace mirrowen::sdl {
 
@@ -26,10 +26,19 @@ struct Material {
         bool operator==(const Stencil&) const = default;
     };
 
+    struct Filtering {
+        const Filter* filter = nullptr;
+        Point texelSize;
+        Point pixelsPerPoint{1, 1};
+
+        bool operator==(const Filtering&) const = default;
+    };
+
     Color tint;
     unsigned texture = 0;  ///< with neither this nor an outline, the quad is filled with the tint
     std::optional<Outline> outline;
     std::optional<Stencil> mask;
+    std::optional<Filtering> filtering;
     std::optional<Rect> scissor;  ///< in screen pixels
     bool isOpaque = false;
 
@@ -61,14 +70,14 @@ private:
     };
     struct Program {
         unsigned name;
-        int screen, tint, box, scale, toMask;
+        int screen, tint, box, scale, toMask, parameters, texelSize, pixelsPerPoint;
     };
 
     const Program& programFor(const Material& material);
     void use(const Material& material, Size screen);
 
     unsigned buffer_ = 0;
-    std::map<unsigned, Program> programs_;
+    std::map<std::pair<unsigned, std::string>, Program> programs_;  // by features and filter
     std::vector<Vertex> vertices_;
     std::vector<Call> calls_;
 };

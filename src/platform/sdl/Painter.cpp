@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace mirrowen::sdl {
 namespace {
@@ -17,6 +16,20 @@ constexpr double worthCovering = 96 * 96;
 constexpr double thinnestSnapped = 8;
 /// Larger text is drawn enlarged, which keeps its texture within what every driver takes.
 constexpr double largestEm = 256;
+
+/// Its parameters are the direction, the reach and sigma.
+constexpr const char* blurShader = R"(
+vec4 shaded(vec2 uv) {
+    vec4 sum = vec4(0.0);
+    float weights = 0.0;
+    for (int i = -16; i <= 16; ++i) {
+        float away = float(i);
+        float weight = step(abs(away), parameters.z) * exp(-0.5 * (away / parameters.w) * (away / parameters.w));
+        sum += weight * texture2D(picture, uv + away * parameters.xy * texelSize);
+        weights += weight;
+    }
+    return sum / weights;
+})";
 
 double areaOf(const Rect& rect) {
     return rect.width() * rect.height();
@@ -63,19 +76,7 @@ Rect clearOfNeighbours(Rect frame, Size sheet, int step) {
 }  // namespace
 
 void Painter::paint(const DrawList& list, Size stage, Size screen) {
-    // All at once, so that they are decoded side by side and none is dropped to make room for another.
-    for (const DrawItem& item : list) {
-        if (const auto* quad = std::get_if<PictureQuad>(&item.shape)) textures_.request(*quad->picture);
-        if (item.brush.mask) textures_.request(*item.brush.mask->picture);
-    }
-
-    const Transform toScreen = Transform::scaling(screen.width / stage.width, screen.height / stage.height);
-    open_.assign(1, {0, 0, screen.width, screen.height});
-    for (const DrawItem& item : list | std::views::reverse) {
-        if (const auto pen = penFor(item.brush, toScreen)) {
-            std::visit([&](const auto& shape) { add(*pen, shape); }, item.shape);
-        }
-    }
+    gather(list, stage, screen);
     if (!open_.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -85,11 +86,58 @@ void Painter::paint(const DrawList& list, Size stage, Size screen) {
     for (const PicturePtr& picture : upcoming_) textures_.request(*picture);
     upcoming_.clear();
     textures_.endFrame();
+    std::erase_if(captures_, [](const auto& capture) { return capture.first.expired(); });
+}
+
+/// Fills the batch.
+void Painter::gather(const DrawList& list, Size stage, Size screen) {
+    // All at once, so that they are decoded side by side and none is dropped to make room for another.
+    for (const DrawItem& item : list) {
+        if (const auto* quad = std::get_if<PictureQuad>(&item.shape)) textures_.request(*quad->picture);
+        if (item.brush.mask) textures_.request(*item.brush.mask->picture);
+        if (const auto* captured = std::get_if<CapturedPtr>(&item.shape)) develop(*captured);
+    }
+
+    const Transform toScreen = Transform::scaling(screen.width / stage.width, screen.height / stage.height);
+    open_.assign(1, {0, 0, screen.width, screen.height});
+    for (auto item = list.rbegin(); item != list.rend(); ++item) {
+        if (const auto pen = penFor(item->brush, toScreen)) {
+            std::visit([&](const auto& shape) { add(*pen, shape); }, item->shape);
+        }
+    }
+}
+
+/// Draws a capture on a canvas of its own, the first time that it is shown.
+void Painter::develop(const CapturedPtr& captured) {
+    if (captures_.contains(captured)) return;
+    const Size size = captured->size;
+    auto canvas = std::make_unique<Canvas>(size, [&] {
+        gather(captured->list, size, size);
+        batch_.draw(size);
+    });
+    if (captured->blur.size > 0) canvas = blurred(*blurred(*canvas, *captured, {1, 0}), *captured, {0, 1});
+    captures_[captured] = std::move(canvas);
+}
+
+std::unique_ptr<Canvas> Painter::blurred(const Canvas& sharp, const Captured& captured, Point direction) {
+    const Size size = captured.size;
+    const Filter blur{
+        .fragment = blurShader,
+        .parameters = {direction.x, direction.y, captured.blur.size / 2.0, captured.blur.sigma}};
+    return std::make_unique<Canvas>(size, [&] {
+        batch_.addBehind(
+            {.texture = sharp.texture(), .filtering = {{&blur, {1 / size.width, 1 / size.height}}}},
+            {0, 0, size.width, size.height}, {}, sharp.toUv());
+        batch_.draw(size);
+    });
 }
 
 /// Nothing if the brush can leave no mark.
 std::optional<Painter::Pen> Painter::penFor(const Brush& brush, const Transform& stageToScreen) {
-    Pen pen{stageToScreen * brush.toStage, snapped(stageToScreen.apply(brush.clip)), {.tint = brush.color}};
+    Pen pen{stageToScreen * brush.toStage,
+            snapped(stageToScreen.apply(brush.clip)),
+            {.tint = brush.color},
+            scaleOf(stageToScreen)};
     const Transform& map = pen.toScreen;
     if (!std::isnormal(map.a * map.d - map.b * map.c) || !isOpen(pen.clip)) return std::nullopt;
     if (!brush.mask) return pen;
@@ -149,6 +197,20 @@ void Painter::add(Pen pen, const TextRun& run) {
     pen.toScreen.tx = snapped(pen.toScreen.tx);
     pen.toScreen.ty = snapped(pen.toScreen.ty);
     addTexture(pen, texture, texture.levelFor(1), texture.content());
+}
+
+// Drawn whole, since its filter may move it.
+void Painter::add(Pen pen, const CapturedPtr& captured) {
+    const Canvas& canvas = *captures_.at(captured);
+    const Size size = captured->size;
+    pen.material.texture = canvas.texture();
+    pen.material.scissor = pen.clip;
+    if (const auto& filter = captured->filter) {
+        pen.material.filtering = {{&*filter, {1 / size.width, 1 / size.height}, pen.pixelsPerPoint}};
+    }
+    batch_.addBehind(pen.material, {0, 0, size.width, size.height},
+                     pen.toScreen * Transform::translation({-size.width / 2, -size.height / 2}),
+                     canvas.toUv());
 }
 
 /// The pen maps the picture's pixels, of which `source` is drawn.

@@ -2,6 +2,7 @@
 
 #include "platform/display/Renderer.h"
 #include "platform/sdl/Batch.h"
+#include "platform/sdl/Canvas.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -28,14 +29,20 @@ private:
         Transform toScreen;
         Rect clip;
         Material material;
+        Point pixelsPerPoint;
 
         bool isSolid() const { return material.tint.alpha >= 1 && !material.mask; }
     };
+
+    void gather(const DrawList& list, Size stage, Size screen);
+    void develop(const CapturedPtr& captured);
+    std::unique_ptr<Canvas> blurred(const Canvas& sharp, const Captured& captured, Point direction);
 
     std::optional<Pen> penFor(const Brush& brush, const Transform& stageToScreen);
     void add(Pen pen, const PictureQuad& quad);
     void add(Pen pen, const RoundedBox& box);
     void add(Pen pen, const TextRun& run);
+    void add(Pen pen, const CapturedPtr& captured);
     void addTexture(Pen pen, const Texture& texture, const Texture::Level& level, const Rect& source);
     void addQuad(const Pen& pen, const Rect& area, const Transform& toUv, bool isOpaque = false);
     bool isOpen(const Rect& pixels) const;
@@ -45,6 +52,7 @@ private:
     TextureCache textures_;
     Batch batch_;
     std::vector<PicturePtr> upcoming_;
+    std::map<std::weak_ptr<const Captured>, std::unique_ptr<Canvas>, std::owner_less<>> captures_;
     std::vector<Rect> open_;  // the uncovered part of the screen; these never overlap
 };
 

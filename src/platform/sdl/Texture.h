@@ -4,6 +4,9 @@
 
 namespace mirrowen::sdl {
 
+/// An empty one that filters smoothly and does not repeat.
+unsigned bindNewTexture();
+
 /// A raster in GL's keeping. Its smaller levels are textures of their own: unlike mipmaps, that works for
 /// any size on OpenGL ES 2, and costs nothing while the picture is shown at its full size.
 class Texture {
