@@ -1,5 +1,7 @@
 #include "control/ControllerScreen.h"
 
+#include <algorithm>
+
 namespace mirrowen {
 
 ControllerScreen::ControllerScreen(Game& game)

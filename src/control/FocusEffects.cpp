@@ -1,5 +1,7 @@
 #include "control/FocusEffects.h"
 
+#include <algorithm>
+
 #include "control/FocusTarget.h"
 #include "control/shadow.h"
 #include "platform/Platform.h"

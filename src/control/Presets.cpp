@@ -1,5 +1,6 @@
 #include "control/Presets.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Console.h"

@@ -1,5 +1,8 @@
 #include "control/presetControls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "control/FocusTarget.h"
 #include "script/global.h"
 

@@ -1,5 +1,7 @@
 #include "control/selectPlayerDevice.h"
 
+#include <cmath>
+
 #include "platform/display/Text.h"
 
 namespace mirrowen {

@@ -1,5 +1,7 @@
 #include "control/setupControls.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "control/buttonHints.h"

@@ -1,5 +1,7 @@
 #include "script/global.h"
 
+#include <algorithm>
+
 #include "config.h"
 
 namespace mirrowen {

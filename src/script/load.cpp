@@ -1,5 +1,7 @@
 #include "script/load.h"
 
+#include <algorithm>
+
 #include "config.h"
 
 namespace mirrowen {

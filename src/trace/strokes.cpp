@@ -1,5 +1,6 @@
 #include "trace/strokes.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Json.h"

@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 

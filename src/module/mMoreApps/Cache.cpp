@@ -1,5 +1,6 @@
 #include "module/mMoreApps/Cache.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/Platform.h"

@@ -1,5 +1,7 @@
 #include "module/mMoreApps/MoreAppsScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "config.h"

@@ -1,5 +1,7 @@
 #include "module/mSocial/classSocial.h"
 
+#include <algorithm>
+
 #include "config.h"
 #include "module/settings.h"
 #include "platform/Platform.h"

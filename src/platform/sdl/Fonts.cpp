@@ -1,5 +1,6 @@
 #include "platform/sdl/Fonts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirrowen::sdl {

@@ -1,6 +1,7 @@
 #include "platform/widget/Alert.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Platform.h"
 #include "platform/display/Shapes.h"

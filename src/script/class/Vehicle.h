@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/display/Group.h"
 #include "platform/display/Sprite.h"
 #include "script/Journey.h"

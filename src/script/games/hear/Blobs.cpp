@@ -1,5 +1,7 @@
 #include "script/games/hear/Blobs.h"
 
+#include <algorithm>
+
 #include "platform/display/Sprite.h"
 #include "script/games/CloudBoard.h"
 #include "script/games/Item.h"

@@ -1,5 +1,7 @@
 #include "script/games/learn/Baskets.h"
 
+#include <algorithm>
+
 #include "script/games/learn/CountingGame.h"
 
 namespace mirrowen {

@@ -1,5 +1,7 @@
 #include "script/games/match/Slots.h"
 
+#include <algorithm>
+
 #include "platform/display/Shapes.h"
 #include "script/games/match/MatchGame.h"
 

@@ -1,5 +1,7 @@
 #include "script/games/match/Wishes.h"
 
+#include <algorithm>
+
 #include "script/games/match/MatchGame.h"
 
 namespace mirrowen {
