@@ -18,6 +18,7 @@ Platform::~Platform() = default;
 
 Online& Platform::online() {
     if (!online_) {
+        // NOLINTNEXTLINE(modernize-make-unique): a Network cannot be moved into place
         online_.reset(new Online{.network = Network(frames),
                                  .store = std::make_unique<WebStore>(system, host),
                                  .social = std::make_unique<NoSocialClient>(timers)});

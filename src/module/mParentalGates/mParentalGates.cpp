@@ -37,7 +37,7 @@ public:
 
         auto& btBack = add<Button>(picture("back"));
         btBack.place(onStageAt(50, 400));
-        btBack.onRelease = [this, onCancel] { close(onCancel); };
+        btBack.onRelease = [this, onCancel = std::move(onCancel)] { close(onCancel); };
         drawCode();
     }
 

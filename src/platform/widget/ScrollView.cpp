@@ -100,6 +100,7 @@ void ScrollView::paintContent(const Brush& brush, DrawList& list) const {
 
 // The gaps in the content can be dragged too, and what has scrolled out of sight cannot be touched.
 bool ScrollView::hitContent(Point point, std::vector<Handle<Node>>& hits) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the second test is the plain rectangle's
     return extent().contains(point) && (Group::hitContent(point, hits) || Node::hitContent(point, hits));
 }
 

@@ -60,6 +60,8 @@ private:
         startPlayAfter(500ms, [this] { handOver(arr, selectOnce(FocusView::zoom2, focusRow), 200ms); });
     }
 
+    Ms hideEff() override { return liftItemsAway(); }
+
     Ms autoPlay() override {
         const auto play = [](NumeralCard& card) { card.join(Easing::linear); };
         return leaveAfter(nameInTurn(untapped(arr), play) + 200ms);

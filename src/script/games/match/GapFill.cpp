@@ -49,6 +49,8 @@ private:
         startPlayAfter(500ms, [this] { handOver(arrMau, selectOnce(FocusView::cursor), 200ms); });
     }
 
+    Ms hideEff() override { return liftItemsAway(); }
+
     Ms autoPlay() override {
         const Ms filled = nameInTurn(untapped(arrMau), [this](WaterBubble& tile) { fill(tile); });
         return leaveAfter(readOut(arr, filled, 300ms) + 200ms);

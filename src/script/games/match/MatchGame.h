@@ -26,8 +26,6 @@ public:
     using MiniGame::MiniGame;
 
 protected:
-    Ms hideEff() override { return liftItemsAway(); }
-
     /// `playInTurn`, where each item gets the time of its name and `pause`.
     template <class T, class Play>
     Ms nameInTurn(const std::vector<T*>& items, Play play, Ms pause = 0ms, Ms start = 100ms) {

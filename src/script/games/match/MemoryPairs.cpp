@@ -68,6 +68,8 @@ private:
         startPlayAfter(1300ms, [this] { handOver(leftToRight(arr), {.typeView = FocusView::zoom2}, 200ms); });
     }
 
+    Ms hideEff() override { return liftItemsAway(); }
+
     Ms autoPlay() override {
         libAnimation::hide(*arr.back(), {.name = topAlpha});
         if (tpl == arr.back()) tpl->dong();

@@ -71,7 +71,7 @@ public:
     using Piece::Piece;
 
     /// Says its name, and then flies into its slot.
-    Ms take(Callback onArrival = {}) {
+    Ms take(const Callback& onArrival = {}) {
         after(sound.duration(), [this, onArrival] {
             animate({.x = slot->x, .y = slot->y, .time = 300ms, .onComplete = onArrival});
         });
@@ -90,7 +90,7 @@ protected:
     /// Adds the next slot, and returns its tile, still blank, at the bottom of the pile.
     Tile& addPair(Kind kind, const std::string& name, const std::string& content, double contentScale) {
         auto& slot = slots.add<Slot>(global, kind, name, content, contentScale);
-        slot.moveTo(150 + 250.0 * tiles.size(), 150);
+        slot.moveTo(150 + 250 * static_cast<double>(tiles.size()), 150);
         auto& tile = pile.add<Tile>(global, kind, name);
         tile.toBack();
         tile.slot = &slot;
@@ -164,6 +164,8 @@ private:
         startPlayAfter(3500ms, [this] { offerTopTile(200ms); });
     }
 
+    Ms hideEff() override { return liftItemsAway(); }
+
     Ms autoPlay() override {
         const auto play = [](Tile& tile) { tile.take(); };
         return finishAfter(nameInTurn(untapped(tiles), play, 500ms) + 300ms);
@@ -220,7 +222,7 @@ private:
         startPlayAfter(1000ms, [this] { handOver(tiles, selectOnce(FocusView::zoom2), 200ms); });
     }
 
-    Ms hideEff() override { return kind == Kind::color ? liftItemsAway() : MiniGame::hideEff(); }
+    Ms hideEff() override { return kind == Kind::color ? liftItemsAway() : SlotGame::hideEff(); }
 
     Ms autoPlay() override {
         std::vector<Tile*> bottomUp = untapped(tiles);

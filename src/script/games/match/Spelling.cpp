@@ -87,6 +87,8 @@ private:
         startPlayAfter(1300ms, [this] { handOver(arrlet, selectOnce(FocusView::zoom2)); });
     }
 
+    Ms hideEff() override { return liftItemsAway(); }
+
     Ms autoPlay() override { return finishAfter(nameInTurn(untapped(arrlet), &Letter::spell)); }
 
     CloudBoard board{gObj, "image/vat/bang1.png"};
@@ -116,8 +118,6 @@ private:
         board.show([this] { libAnimation::show(*glet, {.name = fromSmall}); });
         startPlayAfter(500ms, [this] { handOver(arrlet, selectOnce(FocusView::zoom2), 200ms); });
     }
-
-    Ms hideEff() override { return MiniGame::hideEff(); }
 
     Ms autoPlay() override {
         return finishAfter(nameInTurn(untapped(arrlet), &Letter::spellAndDrop, 600ms) + 300ms);

@@ -72,6 +72,8 @@ private:
                        [this] { handOver(leftToRight(arrObj), {.typeView = FocusView::zoom2}, 200ms); });
     }
 
+    Ms hideEff() override { return liftItemsAway(); }
+
     Ms autoPlay() override {
         const auto play = [this](Piece& item) { grant(item); };
         return leaveAfter(nameInTurn(untapped(arrObj), play, 500ms) + 100ms);
