@@ -1,5 +1,7 @@
 #include "platform/sdl/Decoder.h"
 
+#include <SDL.h>
+
 namespace mirrowen::sdl {
 namespace {
 
@@ -10,7 +12,10 @@ constexpr std::size_t workerCount = 2;
 
 Decoder::Result Decoder::decode(const std::filesystem::path& file) {
     while (workers_.size() < workerCount) {
-        workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        workers_.emplace_back([this](const std::stop_token& stop) {
+            work(stop);
+            SDL_TLSCleanup();  // SDL frees a thread's last error by itself only on threads that it made
+        });
     }
     const std::lock_guard lock(mutex_);
     wake_.notify_one();
