@@ -39,6 +39,7 @@ void main() {
 constexpr const char* fragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;  // software GL takes its quick path only where nothing has to be converted
 #else
 precision mediump float;
 #endif
