@@ -10,7 +10,7 @@ constexpr std::size_t workerCount = 2;
 
 }  // namespace
 
-Decoder::Result Decoder::decode(const std::filesystem::path& file) {
+Decoder::Result Decoder::decode(const std::filesystem::path& file, int levels) {
     while (workers_.size() < workerCount) {
         workers_.emplace_back([this](const std::stop_token& stop) {
             work(stop);
@@ -19,7 +19,7 @@ Decoder::Result Decoder::decode(const std::filesystem::path& file) {
     }
     const std::lock_guard lock(mutex_);
     wake_.notify_one();
-    return jobs_.emplace_back([file] { return Raster::decode(file); }).get_future();
+    return jobs_.emplace_back([file, levels] { return Raster::decode(file, levels); }).get_future();
 }
 
 void Decoder::work(const std::stop_token& stop) {

@@ -15,7 +15,7 @@ class Decoder {
 public:
     using Result = std::future<std::optional<Raster>>;
 
-    Result decode(const std::filesystem::path& file);
+    Result decode(const std::filesystem::path& file, int levels);
 
 private:
     using Job = std::packaged_task<std::optional<Raster>()>;

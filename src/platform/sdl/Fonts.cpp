@@ -29,13 +29,12 @@ Size Fonts::measure(const TextRun& run) {
 
 Raster Fonts::rasterise(const TextRun& run, Size em) {
     TTF_Font* font = face(run.bold, em);
-    const Surface surface(font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), {255, 255, 255, 255})
-                               : nullptr);
+    Surface surface(font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), {255, 255, 255, 255}) : nullptr);
     if (!surface) return {};
 
-    Raster raster = Raster::of(*surface);
     const Point corner{-std::round(surface->w / 2.0),
                        std::round(baselineBelowCentre * em.height) - TTF_FontAscent(font)};
+    Raster raster = Raster::of(std::move(surface));
     raster.kept = shifted(raster.kept, corner);
     for (Patch& patch : raster.patches) patch.area = shifted(patch.area, corner);
     return raster;

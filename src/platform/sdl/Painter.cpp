@@ -12,6 +12,9 @@ namespace {
 constexpr double worthCutting = 200 * 200;
 constexpr double worthCovering = 96 * 96;
 
+/// In bytes of textures dropped at once, as at a cut to the menu.
+constexpr std::size_t worthFlushing = std::size_t{12} << 20;
+
 /// A thinner rectangle is a line, whose weight would change as it moved if it were snapped to pixels.
 constexpr double thinnestSnapped = 8;
 /// Larger text is drawn enlarged, which keeps its texture within what every driver takes.
@@ -76,6 +79,7 @@ Rect clearOfNeighbours(Rect frame, Size sheet, int step) {
 }  // namespace
 
 void Painter::paint(const DrawList& list, Size stage, Size screen) {
+    textures_.setPixelsPerPoint(std::max(screen.width / stage.width, screen.height / stage.height));
     gather(list, stage, screen);
     if (!open_.empty()) {
         glClearColor(0, 0, 0, 1);
@@ -96,6 +100,13 @@ void Painter::gather(const DrawList& list, Size stage, Size screen) {
         if (const auto* quad = std::get_if<PictureQuad>(&item.shape)) textures_.request(*quad->picture);
         if (item.brush.mask) textures_.request(*item.brush.mask->picture);
         if (const auto* captured = std::get_if<CapturedPtr>(&item.shape)) develop(*captured);
+    }
+    const std::size_t before = textures_.bytes();
+    textures_.makeRoom();
+    if (before - textures_.bytes() > worthFlushing) {
+        // A driver holds on to deleted textures until it begins more work, and new ones are coming in now.
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
     }
 
     const Transform toScreen = Transform::scaling(screen.width / stage.width, screen.height / stage.height);
@@ -156,6 +167,7 @@ std::optional<Painter::Pen> Painter::penFor(const Brush& brush, const Transform&
 
 void Painter::add(Pen pen, const PictureQuad& quad) {
     if (areaOf(quad.source) <= 0 || !isOpen(pen.toScreen.apply(quad.place).intersected(pen.clip))) return;
+    if (pen.material.tint.alpha < postponeBelowAlpha && !textures_.isQuick(*quad.picture)) return;
     const Texture& texture = textures_.get(*quad.picture);
     if (texture.isBlank()) return;
     pen.toScreen = pen.toScreen * mapping(quad.source, quad.place);

@@ -23,6 +23,10 @@ public:
     void paint(const DrawList& list, Size stage, Size screen);
     std::size_t textureBytes() const { return textures_.bytes(); }
 
+    /// A picture fainter than this is left out of a frame that it would hold up. Things fade in, so that
+    /// spreads the loading of a scene over its first frames, unseen.
+    double postponeBelowAlpha = 0;
+
 private:
     /// An item's brush in terms of the screen.
     struct Pen {

@@ -4,16 +4,11 @@
 
 #include <algorithm>
 
-#include "platform/sdl/Sdl.h"
-
 namespace mirrowen::sdl {
 namespace {
 
 /// Patches are made of squares of this many pixels. Smaller ones fit better, but cost more triangles.
 constexpr int cell = 32;
-constexpr int mostLevels = 4;
-/// Opaque pictures of more pixels than this are backdrops, which are never shown far below their size.
-constexpr double backdropArea = 1e6;
 
 enum class Fill { clear, mixed, opaque };
 
@@ -79,14 +74,24 @@ std::uint32_t premultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-Bitmap cutOut(const SDL_Surface& surface, const Rect& area) {
-    Bitmap bitmap{static_cast<int>(area.width()), static_cast<int>(area.height())};
-    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+Bitmap bitmapOn(Surface storage, int width, int height) {
+    if (!storage) throw std::bad_alloc();
+    const std::span pixels(static_cast<std::uint32_t*>(storage->pixels),
+                           static_cast<std::size_t>(width) * height);
+    return {width, height, pixels, std::move(storage)};
+}
+
+/// In place: a copy of the mascot's sheet would be the peak of the whole game's memory.
+Bitmap cutOut(Surface surface, const Rect& area) {
+    const SDL_Surface& whole = *surface;
+    const bool isSwapped = whole.format->format == SDL_PIXELFORMAT_ABGR8888;
+    Bitmap bitmap =
+        bitmapOn(std::move(surface), static_cast<int>(area.width()), static_cast<int>(area.height()));
     std::uint32_t* out = bitmap.pixels.data();
     for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint32_t* row =
-            rowOf(surface, static_cast<int>(area.top) + y) + static_cast<int>(area.left);
-        out = std::transform(row, row + bitmap.width, out, premultiplied);
+        const std::uint32_t* row = rowOf(whole, static_cast<int>(area.top) + y) + static_cast<int>(area.left);
+        for (int x = 0; x < bitmap.width; ++x)
+            *out++ = premultiplied(isSwapped ? redForBlue(row[x]) : row[x]);
     }
     return bitmap;
 }
@@ -102,8 +107,11 @@ std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint3
 }
 
 Bitmap halved(const Bitmap& full) {
-    Bitmap half{(full.width + 1) / 2, (full.height + 1) / 2};
-    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+    const int width = (full.width + 1) / 2;
+    const int height = (full.height + 1) / 2;
+    Bitmap half =
+        bitmapOn(Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+                 width, height);
     std::uint32_t* out = half.pixels.data();
     for (int y = 0; y < full.height; y += 2) {
         const std::uint32_t* upper = full.pixels.data() + std::ptrdiff_t{y} * full.width;
@@ -118,29 +126,28 @@ Bitmap halved(const Bitmap& full) {
 
 }  // namespace
 
-std::optional<Raster> Raster::decode(const std::filesystem::path& file) {
+std::optional<Raster> Raster::decode(const std::filesystem::path& file, int levels) {
     // Left to itself, the library starts a codec on first use, which two threads could do at once.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     Surface surface(IMG_Load(file.c_str()));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     if (!surface) return std::nullopt;
-    Raster raster = of(*surface);
-    surface.reset();
+    Raster raster = of(std::move(surface));
 
     if (raster.patches.empty()) return raster;
-    const Patch& first = raster.patches.front();
-    if (first.isOpaque && first.area.width() * first.area.height() > backdropArea) return raster;
-    while (raster.levels.size() < mostLevels) raster.levels.push_back(halved(raster.levels.back()));
+    while (std::ssize(raster.levels) < levels) raster.levels.push_back(halved(raster.levels.back()));
     return raster;
 }
 
-Raster Raster::of(const SDL_Surface& surface) {
-    Raster raster{patchesOf(surface)};
+Raster Raster::of(Surface surface) {
+    Raster raster{patchesOf(*surface)};
     if (raster.patches.empty()) return raster;
     raster.kept = raster.patches.front().area;
     for (const Patch& patch : raster.patches) raster.kept = raster.kept.united(patch.area);
-    raster.levels.push_back(cutOut(surface, raster.kept));
+    raster.levels.push_back(cutOut(std::move(surface), raster.kept));
     return raster;
 }
 

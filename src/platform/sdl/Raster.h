@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/Geometry.h"
-
-struct SDL_Surface;
+#include "platform/sdl/Sdl.h"
 
 namespace mirrowen::sdl {
 
@@ -15,8 +15,13 @@ namespace mirrowen::sdl {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::span<std::uint32_t> pixels;
+    Surface storage;  ///< of the pixels, whatever shape it has itself
 };
+
+inline std::uint32_t redForBlue(std::uint32_t pixel) {
+    return (pixel & 0xff00ff00) | (pixel >> 16 & 255) | (pixel & 255) << 16;
+}
 
 /// A part of a picture in which there is something to see.
 struct Patch {
@@ -27,9 +32,9 @@ struct Patch {
 /// A picture made ready for drawing. No GL is needed for that, so any thread can do it.
 struct Raster {
     /// Nothing if the file is missing or corrupt.
-    static std::optional<Raster> decode(const std::filesystem::path& file);
-    /// Of a surface in `SDL_PIXELFORMAT_ARGB8888`; it has one level.
-    static Raster of(const SDL_Surface& surface);
+    static std::optional<Raster> decode(const std::filesystem::path& file, int levels = 1);
+    /// Of a surface with 32 bits to the pixel, alpha in the top eight; it has one level.
+    static Raster of(Surface surface);
 
     std::vector<Patch> patches;
     Rect kept;  ///< the part of the picture that the levels hold; the rest is transparent

@@ -20,8 +20,7 @@ bool takesBgra() {
 GLuint upload(Bitmap bitmap) {
     const GLint format = takesBgra() ? GL_BGRA_EXT : GL_RGBA;
     if (format == GL_RGBA) {
-        for (auto& pixel : bitmap.pixels)
-            pixel = (pixel & 0xff00ff00) | (pixel >> 16 & 255) | (pixel & 255) << 16;
+        for (auto& pixel : bitmap.pixels) pixel = redForBlue(pixel);
     }
     const GLuint name = bindNewTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, format, bitmap.width, bitmap.height, 0, format, GL_UNSIGNED_BYTE,

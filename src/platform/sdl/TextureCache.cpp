@@ -1,5 +1,7 @@
 #include "platform/sdl/TextureCache.h"
 
+#include <utility>
+
 #include "platform/base/Time.h"
 
 namespace mirrowen::sdl {
@@ -8,10 +10,22 @@ namespace {
 /// Once a frame has uploaded this much, what is not needed yet waits for the next.
 constexpr std::size_t uploadPerFrame = std::size_t{2} << 20;
 
+/// Of more pixels than this are the backgrounds and the mascot's sheets.
+constexpr double largeArea = 1e6;
+
+bool isDone(const Decoder::Result& decoding) {
+    return decoding.wait_for(0s) == std::future_status::ready;
+}
+
 }  // namespace
 
 void TextureCache::request(const Picture& picture) {
     entryOf(picture);
+}
+
+bool TextureCache::isQuick(const Picture& picture) {
+    const Entry& entry = entryOf(picture);
+    return entry.texture || (uploaded_ < uploadPerFrame && isDone(entry.decoding));
 }
 
 const Texture& TextureCache::get(const Picture& picture) {
@@ -36,9 +50,9 @@ void TextureCache::endFrame() {
     });
     for (auto& [file, entry] : pictures_) {
         if (uploaded_ >= uploadPerFrame) break;
-        if (!entry.texture && entry.decoding.wait_for(0s) == std::future_status::ready) finishDecoding(entry);
+        if (!entry.texture && isDone(entry.decoding)) finishDecoding(entry);
     }
-    makeRoom(0);
+    makeRoom();
     uploaded_ = 0;
     ++frame_;
 }
@@ -48,10 +62,21 @@ TextureCache::Entry& TextureCache::entryOf(const Picture& picture) {
     Entry& entry = place->second;
     if (isNew) {
         entry.name = picture.name;
-        entry.decoding = decoder_.decode(picture.file);
+        // The pixels take their memory from the moment that they are decoded.
+        entry.awaited =
+            static_cast<std::size_t>(picture.pixels.width * picture.pixels.height) * sizeof(std::uint32_t);
+        awaited_ += entry.awaited;
+        entry.decoding = decoder_.decode(picture.file, levelsFor(picture));
     }
     entry.lastUse = frame_;
     return entry;
+}
+
+/// Large pictures are shown at more than half their size in points, so one smaller level is the most they
+/// need.
+int TextureCache::levelsFor(const Picture& picture) const {
+    if (picture.pixels.width * picture.pixels.height < largeArea) return 4;
+    return pixelsPerPoint_ < 1.4 ? 2 : 1;
 }
 
 void TextureCache::finishDecoding(Entry& entry) {
@@ -64,15 +89,16 @@ void TextureCache::finishDecoding(Entry& entry) {
 }
 
 void TextureCache::store(Entry& entry, Raster raster) {
-    makeRoom(static_cast<std::size_t>(raster.kept.width() * raster.kept.height()) * sizeof(std::uint32_t));
+    makeRoom();
+    awaited_ -= std::exchange(entry.awaited, 0);
     const std::size_t added = entry.texture.emplace(std::move(raster)).bytes();
     bytes_ += added;
     uploaded_ += added;
 }
 
 // Blank textures free nothing. They stay, which is also why a corrupt picture is reported only once.
-void TextureCache::makeRoom(std::size_t bytes) {
-    while (bytes_ + bytes > budget) {
+void TextureCache::makeRoom() {
+    while (bytes_ + awaited_ > budget) {
         auto oldest = pictures_.end();
         for (auto place = pictures_.begin(); place != pictures_.end(); ++place) {
             const Entry& entry = place->second;

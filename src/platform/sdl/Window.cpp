@@ -25,6 +25,7 @@ Window::Window(const std::string& title, Size size, const SystemInfo& system, Ho
       window_(openWindow(video_, title, size, system)),
       fonts_(system.resources, host),
       painter_(fonts_, host) {
+    painter_.postponeBelowAlpha = 0.2;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // or an input method might keep keys to itself
     SDL_SetWindowMinimumSize(window_.get(), 200, 120);
