@@ -2,6 +2,9 @@
 //
 //     mirrowen-bench launch | tour SCENES | marathon GAMES | undrawn GAMES | touch
 
+#include <algorithm>
+#include <thread>
+
 #include "Meter.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/FramePacer.h"
@@ -72,6 +75,7 @@ void tourMiniGame(WindowedGame& run, bool isReachedBySlide) {
     std::vector<double> sliding;
 
     playThrough(run.game, [&](int number) {
+        const auto begun = std::chrono::steady_clock::now();
         const bool isSliding = view.x < 0;
         const double processStart = processCpu();
         const double threadStart = threadCpu();
@@ -81,6 +85,7 @@ void tourMiniGame(WindowedGame& run, bool isReachedBySlide) {
         run.app.runFrame(run.platform, 0ms);
         if (isChange) {
             report("change", threadCpu() - threadStart, run.platform.scenes.currentName());
+            std::this_thread::sleep_until(begun + frame);  // the decoder gets the time that it has in play
         } else {
             (isSliding ? sliding : still).push_back(processCpu() - processStart);
         }
