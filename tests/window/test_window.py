@@ -124,6 +124,11 @@ class WindowTest(unittest.TestCase):
         game.process.send_signal(signal.SIGTERM)
         self.assertEqual(game.exit_status(), 0)
 
+    def test_fills_the_screen_of_a_device(self):
+        game = Game(self, MIRROWEN_ENVIRONMENT="device")
+        game.expect("the menu", lambda: game.stands_on(MENU))
+        self.assertEqual(game.bounds(), [0, 0, *ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).size])
+
     def test_says_in_one_line_why_it_cannot_start(self):
         cases = {
             "screen": {"DISPLAY": None, "XDG_RUNTIME_DIR": None},

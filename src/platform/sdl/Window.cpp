@@ -15,6 +15,10 @@ Service startVideo() {
 GlWindow openWindow(const Service& video, const std::string& title, Size size, const SystemInfo& system) {
     if (!video) throw StartError("there is no screen to open a window on (is DISPLAY set?)");
     const Uint32 kind = system.isSimulator() ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A box with no window manager has nobody to enlarge the window, so it is opened at its full size.
+    if (SDL_DisplayMode screen; !system.isSimulator() && SDL_GetDesktopDisplayMode(0, &screen) == 0) {
+        size = {1.0 * screen.w, 1.0 * screen.h};
+    }
     return {title.c_str(), size, kind | SDL_WINDOW_ALLOW_HIGHDPI};
 }
 
