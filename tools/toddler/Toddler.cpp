@@ -6,6 +6,10 @@ namespace {
 /// Longer than the idle timer, the longest auto-play and a reward map together.
 constexpr Ms patience = 120s;
 
+/// The toggle, home, auto and skip.
+constexpr std::array<Point, 4> barButtons{{{758, 32}, {758, 106}, {758, 174}, {758, 241}}};
+constexpr int restingFinger = 4;
+
 const Names playKeys{"w", "a", "s", "d", "space", "space", "space"};
 const Names padKeys{"buttonA", "buttonA", "buttonA", "buttonX", "buttonY", "button3", "button9"};
 const Names wayOutKeys{"enter", "enter", "buttonStart", "buttonB", "menu", "escape", "back", "left"};
@@ -21,7 +25,8 @@ Toddler::Toddler(const HarnessOptions& options, Tally& tally)
 
 void Toddler::act() {
     if (mood_.longestPause == 0 || random_.between(1, 400) == 1) {
-        mood_ = {random_.pick(std::array{1, 4, 12, 30}), random_.pick(std::array{0, 0, 0, 2, 25})};
+        mood_ = {random_.pick(std::array{1, 4, 12, 30}), random_.pick(std::array{0, 0, 0, 2, 25}),
+                 random_.pick(std::array{0, 5, 60})};
     }
     ++tally_.events;
     if (chance(harness_.game.global.isTv() ? 15 : 90)) {
@@ -35,18 +40,51 @@ void Toddler::act() {
 
     for (int frames = random_.between(0, mood_.longestPause); frames > 0; --frames) runFrame();
     if (referee_.isInMiniGame() && random_.between(1, 600) == 1) wanderOff();
+    const Global& global = harness_.game.global;
+    if (global.visit && global.visit->isOpen() && !global.isTouch && chance(mood_.bailOutPercent))
+        playThenBailOut();
+}
+
+/// The worst moment for home, auto or skip is just after a tap, while the scene still has steps pending.
+void Toddler::playThenBailOut() {
+    const bool isTv = harness_.game.global.isTv();
+    const auto then = [this](int frames) {
+        ++tally_.events;
+        referee_.watch();
+        while (frames-- > 0) runFrame();
+    };
+    const auto openBar = [&] {
+        if (harness_.game.control.getMenuStatus()) return;
+        isTv ? harness_.key("enter") : harness_.tap(barButtons.front());
+        then(19);
+    };
+
+    if (!isTv) openBar();
+    for (int taps = random_.between(1, 12); taps > 0; --taps) {
+        // The finger stays down: lifted over the background, it would close the drop-down.
+        isTv ? harness_.key("space")
+             : harness_.platform.input.touch(TouchPhase::began, someTarget(), restingFinger);
+        then(random_.between(1, 6));
+    }
+    openBar();
+    const int button = random_.pick(std::array{1, 2, 2, 3, 3, 3});
+    for (int step = 0; isTv && step < button; ++step) harness_.key("s");
+    isTv ? harness_.key("space") : harness_.tap(barButtons.at(button));
+    then(1);
 }
 
 /// Mostly at something that can be tapped; otherwise anywhere, the rim of the screen included.
 Point Toddler::somewhere() {
-    if (chance(mood_.barPercent)) return {758, random_.pick(std::array{32.0, 106.0, 174.0, 241.0})};
-    if (chance(70)) {
-        std::vector<Harness::Object> targets = harness_.objects();
-        std::erase_if(targets,
-                      [](const auto& each) { return !each.tappable || each.name.starts_with("image/btn"); });
-        if (!targets.empty()) return random_.pick(targets).bounds.centre();
-    }
+    if (chance(mood_.barPercent)) return random_.pick(barButtons);
+    if (chance(70)) return someTarget();
     return {1.0 * random_.between(-5, 805), 1.0 * random_.between(-5, 485)};
+}
+
+Point Toddler::someTarget() {
+    std::vector<Harness::Object> targets = harness_.objects();
+    std::erase_if(targets,
+                  [](const auto& each) { return !each.tappable || each.name.starts_with("image/btn"); });
+    return targets.empty() ? config::centre : random_.pick(targets).bounds.centre();
 }
 
 void Toddler::useFinger() {

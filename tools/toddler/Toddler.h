@@ -17,16 +17,19 @@ private:
     struct Mood {
         int longestPause = 0;  // in frames
         int barPercent = 0;
+        int bailOutPercent = 0;
     };
 
     bool chance(int percent) { return random_.between(1, 100) <= percent; }
     Point somewhere();
+    Point someTarget();
     std::string someDevice();
     void useFinger();
     void useKey();
     void useStick();
     void runFrame();
     void wanderOff();
+    void playThenBailOut();
 
     Harness harness_;
     Ms frame_;

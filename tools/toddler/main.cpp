@@ -22,7 +22,7 @@ void playGame(std::uint64_t seed, SystemInfo system, Tally& tally) {
     std::filesystem::remove_all(system.documents);
     Toddler toddler({.system = system, .seed = seed, .withoutSounds = withoutSounds}, tally);
     try {
-        for (int event = 0; event < eventsPerGame; ++event) toddler.act();
+        for (const long last = tally.events + eventsPerGame; tally.events < last;) toddler.act();
     } catch (const Foul& foul) {
         throw Foul(std::string(foul.what()) + "; replay with: mirrowen-toddler " + std::to_string(seed));
     }
