@@ -23,8 +23,9 @@ void HintHand::wiggle(double turn, double Node::*axis) {
 }
 
 void HintHand::stop() {
-    if (!global_.timerHand.isActive()) return;
-    global_.timerHand.cancel();
+    if (!global_.timerHand) return;
+    global_.timerHand->cancel();
+    global_.timerHand.reset();
     alpha = 0;
 }
 

@@ -83,7 +83,7 @@ public:
     void resumeTimer() const;
 
     HintHand& hand;
-    TimerHandle timerHand;
+    std::optional<TimerHandle> timerHand;
 
     // Content pools of journey 1,
     Pool play1_1 = pool(number);

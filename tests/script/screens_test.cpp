@@ -118,6 +118,8 @@ TEST(Global, RegistryPausesResumesAndCancelsTheHandsWiggle) {
     play.global.removeTimer();
     play.wait(2s);
     EXPECT_EQ(hand.y, 240);
+    hand.stop();
+    EXPECT_EQ(hand.alpha, 0);
 }
 
 TEST(Menu, TakesOneTapAndOnlyAfterASecond) {
