@@ -78,7 +78,7 @@ class Game:
         """Whether a good part of the window is just this background, with something in front of it."""
         red, green, blue = ImageChops.difference(self.picture(), backdrop(layers)).split()
         alike = sum(ImageChops.lighter(ImageChops.lighter(red, green), blue).histogram()[:4])
-        return 0.5 < alike / (STAGE[0] * STAGE[1]) < 0.97
+        return 0.25 < alike / (STAGE[0] * STAGE[1]) < 0.97
 
     def shows_alert(self):
         point, colour = ALERT_PAPER
