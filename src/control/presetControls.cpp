@@ -82,7 +82,7 @@ const Node* PresetControls::focused() const {
     return entry ? entry->target.get() : nullptr;
 }
 
-PresetControls::KeyFunction PresetControls::addKeyFunction(Action action, Callback function) {
+PresetControls::KeyFunction PresetControls::addKeyFunction(Action action, const Callback& function) {
     const auto offer = [this, action, function](const Sender& sender, const std::string& input) {
         const ControllerPreset* record = global_.isTouch ? nullptr : recordOrSetUp(sender);
         if (record && record->binds(action, input)) after(1ms, function);
@@ -122,7 +122,8 @@ void PresetControls::stopListener() {
 void PresetControls::chooseDevice(const Sender& sender) {
     const std::string key = getEventDevice(sender);
     const std::string name = getNiceDeviceName(sender);
-    if (!recordOf(sender)) variables.controls[key] = {name, std::make_shared<ControllerPreset>(name)};
+    if (!recordOf(sender))
+        variables.controls[key] = {name, std::make_shared<ControllerPreset>(ControllerPreset{name})};
     variables.userDevice = {key,
                             std::ranges::count(platform_.input.devices, key, &InputDevice::descriptor) > 0};
 }

@@ -44,7 +44,7 @@ public:
     const Node* focused() const;
 
     /// It works with or without a list, and whether the listeners are on or off.
-    KeyFunction addKeyFunction(Action action, Callback function);
+    KeyFunction addKeyFunction(Action action, const Callback& function);
 
     void startListener();
     void stopListener();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <span>
 
 namespace mirrowen {
 namespace {

@@ -226,7 +226,8 @@ TEST(MatchGames, PendingStepsNeitherUnlockNorCountOnceTheBarHasTheVisit) {
             for (const Point at : taps) play.tap(at);
             ASSERT_TRUE(play.global.isTouch);
             play.press(button);
-            ASSERT_TRUE(play.waitUntil([&] { return !play.global.isTouch || play.scene() != scene; }));
+            ASSERT_TRUE(play.waitUntil(
+                [&play, first = scene] { return !play.global.isTouch || play.scene() != first; }));
             EXPECT_NE(play.scene(), scene) << "input was unlocked";
             EXPECT_EQ(play.scene() == "script.menu", button == home);
             EXPECT_EQ(play.global.countComplete, 0);
