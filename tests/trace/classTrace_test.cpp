@@ -50,7 +50,7 @@ TEST_F(Tracing, CallsBackAfterItsLastPoint) {
     std::map<std::string, Ms> ended;
     const Ms begin = play.now();
     for (const auto& [key, time] : times)
-        newTrace(key)->autoTrace([&, key] { ended[key] = play.now() - begin; });
+        newTrace(key)->autoTrace([&, key = key] { ended[key] = play.now() - begin; });
     play.wait(6s);
     for (const auto& [key, time] : times) EXPECT_THAT(ended[key], IsAbout(time)) << key;
 }

@@ -1,5 +1,6 @@
 // The frame round the mini-games: their order, the slide, the reward map and the control bar.
 #include <set>
+#include <span>
 
 #include "script/journey/playManager.h"
 #include "support/Play.h"
@@ -38,9 +39,8 @@ TEST(Journey, EverySceneComesOnceInACycleAndNoneTwiceInARow) {
     two.scenes.resize(2);
     PlayManager manager(play.game, two);
     for (int i = 0; i < 50; ++i) {
-        const std::string before = play.scene();
         manager.gotoPlay();
-        EXPECT_NE(play.scene(), before);
+        EXPECT_NE(play.scene(), play.platform.scenes.previousName());
     }
 }
 
