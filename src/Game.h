@@ -22,11 +22,6 @@ public:
     /// Makes this the current journey. If it is that already, its order and its backgrounds carry on.
     void switchJourney(Journey journey);
 
-    /// Scales an object (so spelt) so that it keeps its shape on the stretched stage.
-    void ScalseObj(Node& obj) const {
-        obj.setScale(obj.xScale * global.dxScale, obj.yScale * global.dyScale);
-    }
-
     Platform& platform;
     const std::array<JourneyPlan, allJourneys.size()> plans;
     Global global;

@@ -42,9 +42,8 @@ Text& addBanner(Group& group, Size size, Point centre, const Color& color) {
 
 /// Some devices have very long names.
 void fit(Text& text, const std::string& words, Size box) {
-    const double room = box.width - 2 * padding;
     text.setText(words);
-    text.setScale(room / std::max(room, text.width()));
+    text.fitWidth(box.width - 2 * padding);
 }
 
 Json toJson(const SceneVariables& variables) {

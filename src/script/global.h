@@ -56,6 +56,8 @@ public:
     /// A picture at this scale keeps its shape on the stretched stage.
     double dxScale = 1;
     double dyScale = 1;
+    /// Multiplies the object's scale by those two (scale object, so spelt).
+    void ScalseObj(Node& obj) const { obj.setScale(obj.xScale * dxScale, obj.yScale * dyScale); }
 
     // Sounds.
 

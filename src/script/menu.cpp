@@ -9,7 +9,7 @@ Menu::Menu(Game& game)
     : JourneyMenu(game),
       btConfigure(view.add<Button>("image/bt_configure.png", "image/bt_configureOver.png")),
       btMoreApps(view.add<mMoreApps::MoreAppsButton>()) {
-    game.ScalseObj(btConfigure);
+    global.ScalseObj(btConfigure);
     btConfigure.moveTo(750, 395);
     btConfigure.onRelease = [this] {
         if (!isTouch) platform.scenes.gotoScene("script.app_settings", Effect::fade);

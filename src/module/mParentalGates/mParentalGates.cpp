@@ -27,8 +27,7 @@ public:
     Gate(Platform& platform, Callback onSuccess, Callback onCancel)
         : Group(platform), onSuccess_(std::move(onSuccess)) {
         setScale(overlayScale);
-        touch = [](const Touch&) { return true; };
-        tap = [](Point) { return true; };
+        swallowTouches();
         addImage(picture("bg"), onStageAt(400, 240));
         for (int number = 1; number <= std::ssize(words); ++number) addNumber(number);
         addImage(picture("text"), onStageAt(147.5, 200));

@@ -59,8 +59,7 @@ bool reportsAPost(const std::string& response) {
 void openShareLayer(Platform& platform, const std::string& index) {
     platform.input.cancelTouches();  // a finger that holds a button would still act beneath the layer
     Group& layer = platform.stage.addGroup();
-    layer.touch = [](const Touch&) { return true; };
-    layer.tap = [](Point) { return true; };
+    layer.swallowTouches();
 
     auto& backdrop = layer.add<Box>(config::stageSize);
     backdrop.place(config::centred);

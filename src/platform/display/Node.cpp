@@ -6,6 +6,11 @@
 
 namespace mirrowen {
 
+void Node::swallowTouches() {
+    touch = [](const Touch&) { return true; };
+    tap = [](Point) { return true; };
+}
+
 void Node::place(const Placement& placement) {
     moveTo(placement.x, placement.y);
     setScale(placement.scale);

@@ -44,6 +44,9 @@ public:
     std::function<bool(const Touch&)> touch;
     std::function<bool(Point)> tap;
 
+    /// Keeps every touch and tap on this node from what lies beneath.
+    void swallowTouches();
+
     Platform& platform() const { return platform_; }
     Group* parent() const { return parent_; }
 

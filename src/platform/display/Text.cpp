@@ -1,5 +1,7 @@
 #include "platform/display/Text.h"
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 
 namespace mirrowen {
@@ -7,6 +9,10 @@ namespace mirrowen {
 void Label::setText(std::string text) {
     text_ = std::move(text);
     size_ = layOut();
+}
+
+void Label::fitWidth(double room) {
+    setScale(room / std::max(room, width()));
 }
 
 Text::Text(Platform& platform, std::string text, double size, const std::string& font)

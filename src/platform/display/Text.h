@@ -15,6 +15,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    /// At its own size if that fits, and scaled down if not.
+    void fitWidth(double room);
 
     Rect extent() const override { return Rect::around({}, size_); }
 

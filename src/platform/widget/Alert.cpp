@@ -28,8 +28,8 @@ Box& addOutlinedBox(Group& group, Size size, Point centre) {
 
 void addLine(Group& group, const std::string& words, double size, const std::string& font, Point centre) {
     auto& text = group.add<Text>(words, size, font);
-    const double room = panelSize.width - 40;
-    text.place({.x = centre.x, .y = centre.y, .scale = room / std::max(room, text.width())});
+    text.moveTo(centre.x, centre.y);
+    text.fitWidth(panelSize.width - 40);
     text.setFillColor(ink);
 }
 
@@ -48,8 +48,7 @@ void Alert::show(const std::string& title, const std::string& message,
 
     const Point centre = platform.stageBounds().centre();
     dialog_ = layer_.addGroup({.x = centre.x, .y = centre.y});
-    dialog_->touch = [](const Touch&) { return true; };
-    dialog_->tap = [](Point) { return true; };
+    dialog_->swallowTouches();
     dialog_->add<Box>(platform.stageSize).setFillColor(Color::grey(0, 0.55));
     addOutlinedBox(*dialog_, panelSize, {});
     addLine(*dialog_, title, 32, "Bold", {0, -72});

@@ -1,7 +1,5 @@
 #include "platform/widget/WebView.h"
 
-#include <algorithm>
-
 #include "platform/Platform.h"
 #include "platform/display/Shapes.h"
 #include "platform/display/Text.h"
@@ -23,8 +21,8 @@ void WebView::request(const std::string& url) {
 
 void WebView::addLine(const std::string& words, double size, const std::string& font, double down) {
     auto& text = page_->add<Text>(words, size, font);
-    const double room = size_.width - 40;
-    text.place({.y = down, .scale = room / std::max(room, text.width())});
+    text.y = down;
+    text.fitWidth(size_.width - 40);
     text.setFillColor(Color::grey(0.2));
 }
 

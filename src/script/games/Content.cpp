@@ -45,8 +45,7 @@ Node& addPicture(Group& parent, Kind kind, const std::string& name, const Placem
 }
 
 void keepTrueShape(Node& picture, Kind kind, const Global& global) {
-    if (kind == Kind::shape)
-        picture.setScale(picture.xScale * global.dxScale, picture.yScale * global.dyScale);
+    if (kind == Kind::shape) global.ScalseObj(picture);
 }
 
 }  // namespace mirrowen

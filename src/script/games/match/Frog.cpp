@@ -13,7 +13,7 @@ public:
         for (const std::string& name : (global.*pool).draw(2)) {
             auto& bubble = gObj.add<WaterBubble>(global, kind, name);
             bubble.moveTo(x += 180, 300);
-            game.ScalseObj(bubble);
+            global.ScalseObj(bubble);
             arrObj.push_back(&bubble);
             onTap(bubble, [this, &bubble] { tapped(bubble); });
         }
@@ -27,7 +27,7 @@ private:
         thoai = &ech.addImage("image/vat/thoaiech.png", {.y = -110, .alpha = 0});
         mau1 = &addPicture(ech, kind, wanted[0]->name, {.y = -120, .scale = 0.3, .alpha = 0});
         mau2 = &addPicture(ech, kind, wanted[1]->name, {.y = -120, .scale = 0.3, .alpha = 0});
-        for (Node* thought : {mau1, mau2}) game.ScalseObj(*thought);
+        for (Node* thought : {mau1, mau2}) global.ScalseObj(*thought);
         const Sequence chay{"chay", {1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 2, 3, 3, 3, 3, 3, 3}, 4000ms};
         body = &ech.add<Sprite>(Sheet{"image/vat/ech1.png", {111, 111}}, std::vector{chay});
         ech.centreOnChildren();

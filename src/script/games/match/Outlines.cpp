@@ -26,7 +26,7 @@ protected:
     Shape& addShape(const std::string& name, const std::string& outline, const Placement& placement,
                     Ms closing) {
         Image& mau = gObj.addImage("image/shape/" + name + outline, placement);
-        game.ScalseObj(mau);
+        global.ScalseObj(mau);
         auto& shape = gObj.add<Shape>(global, Kind::shape, name);
         shape.mau = &mau;
         shape.alpha = 0;
@@ -67,7 +67,7 @@ public:
             shape.moveTo(x += 185, 415);
             shape.addImage("image/vat/may2_1.png", {.scale = 0.6});
             shape.obj = &addPicture(shape, Kind::shape, name, {.scale = 0.6});
-            game.ScalseObj(*shape.obj);
+            global.ScalseObj(*shape.obj);
             shape.obj->y = -15 - shape.obj->contentHeight() / 2;
             shape.addImage("image/vat/may2_2.png", {.scale = 0.6});
         }
@@ -108,7 +108,7 @@ public:
             addPicture(shape, Kind::shape, name, {.scale = 0.4});
             shape.bg = &shape.addImage("image/vat/vatnuoc10.png");
             shape.moveTo(160 * column + 140, 350);
-            game.ScalseObj(shape);
+            global.ScalseObj(shape);
         }
     }
 

@@ -128,7 +128,7 @@ public:
             const Color tint = random.pick(Global::tints()).color;
             for (Node* shape : {item.obj, wish}) {
                 shape->setFillColor(tint);
-                game.ScalseObj(*shape);
+                global.ScalseObj(*shape);
             }
         }
     }
