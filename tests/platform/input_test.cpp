@@ -44,6 +44,33 @@ TEST_F(Touches, GoFromTheTopDownUntilHandledAndThenToTheScreen) {
     EXPECT_EQ(heard, "tg");
 }
 
+TEST_F(Touches, BelongToTheNodeThatTookTheirBeginning) {
+    input.screenTouches.add(stage, noting('s', false));
+    addSquare(stage, {.x = 300}).touch = noting('o', true);
+    addSquare(stage).touch = noting('b', true);
+    Box& item = addSquare(stage);
+    item.touch = noting('i', true);
+
+    input.touch(began, {0, 0});
+    input.touch(moved, {300, 0});
+    input.touch(ended, {300, 0});
+    EXPECT_EQ(std::exchange(heard, ""), "i");
+
+    // As a tapped item does: what lies beneath and the screen hear nothing of the rest.
+    item.touch = [&](const Touch&) {
+        item.touch = nullptr;
+        heard += 'i';
+        return true;
+    };
+    tap({0, 0});
+    EXPECT_EQ(std::exchange(heard, ""), "i");
+
+    // A touch that nothing took goes where the finger is.
+    input.touch(began, {600, 0});
+    input.touch(ended, {300, 0});
+    EXPECT_EQ(heard, "so");
+}
+
 TEST_F(Touches, HandlerMayRemoveItselfAndWhatLiesBeneath) {
     Box& beneath = addSquare(stage);
     beneath.touch = noting('x', true);
@@ -71,8 +98,8 @@ TEST_F(Touches, EachFingerHasItsOwnCapture) {
     input.touch(began, {300, 0}, 2);
     input.touch(moved, {300, 0}, 1);
     grabber.remove();
-    input.touch(ended, {300, 0}, 1);
-    EXPECT_EQ(heard, "1o1o");
+    input.touch(ended, {300, 0}, 1);  // still the grabber's
+    EXPECT_EQ(heard, "1o1");
 }
 
 TEST_F(Touches, OnlyAFingerThatStaysAndLiftsTaps) {

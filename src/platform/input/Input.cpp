@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Platform.h"
@@ -76,12 +77,27 @@ void Input::touch(TouchPhase phase, Point at, int finger) {
 }
 
 void Input::deliver(const Touch& touch) {
-    if (const Handle<Node> captor = fingers_.at(touch.finger).captor) {
+    const Finger& finger = fingers_.at(touch.finger);
+    if (const Handle<Node> captor = finger.captor) {
         offer(captor, &Node::touch, touch);
         return;
     }
-    for (const Handle<Node>& node : nodesAt(touch.at)) {
-        if (offer(node, &Node::touch, touch)) return;
+    const std::vector<Handle<Node>> hits = nodesAt(touch.at);
+    if (finger.isOwned) {
+        // An item that has just dropped its handler still keeps the end of its touch from the screen.
+        const Handle<Node> owner = finger.owner;
+        if (owner && std::ranges::find(hits, owner.get(), &Handle<Node>::get) != hits.end())
+            offer(owner, &Node::touch, touch);
+        return;
+    }
+    for (const Handle<Node>& node : hits) {
+        if (!offer(node, &Node::touch, touch)) continue;
+        const auto taken = fingers_.find(touch.finger);  // the handler may have cancelled it
+        if (touch.phase == TouchPhase::began && taken != fingers_.end()) {
+            taken->second.owner = node;
+            taken->second.isOwned = true;
+        }
+        return;
     }
     screenTouches.dispatch(touch);
 }

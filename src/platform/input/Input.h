@@ -16,7 +16,8 @@ class Input {
 public:
     explicit Input(Platform& platform) : platform_(platform) {}
 
-    /// Touches that no node has handled.
+    /// Touches that no node has handled. A touch whose "began" a node took belongs to that node to the end:
+    /// its later phases reach that node while the finger is on it, and nothing else.
     Listeners<Touch> screenTouches;
     Listeners<KeyEvent> keys;
     Listeners<AxisEvent> axes;
@@ -42,6 +43,8 @@ private:
         Point start;
         Point at;
         Handle<Node> captor;
+        Handle<Node> owner;  ///< the node that took "began", if one did
+        bool isOwned = false;
         bool mayTap = true;
     };
 

@@ -205,6 +205,20 @@ TEST(ControlBar, TouchOnTheBackgroundWhileItMovesLeavesItWorkingAndInPlace) {
     EXPECT_TRUE(play.waitForNextScene(3200ms));
 }
 
+TEST(ControlBar, TapOnAnItemLeavesTheDropDownOpen) {
+    Play play;
+    play.start(balloons);
+    play.tapOn("btnsh");
+    play.wait(300ms);
+    std::vector<Play::Object> balloons = play.targets();
+    std::erase_if(balloons, [](const Play::Object& balloon) { return balloon.bounds.right > 680; });
+    ASSERT_THAT(balloons, testing::Not(IsEmpty()));
+    play.tap(balloons.front().bounds.centre());
+    play.wait(300ms);
+    EXPECT_TRUE(play.game.control.getMenuStatus());
+    EXPECT_THAT(play.find("btnh.png"), SizeIs(1));
+}
+
 TEST(ControlBar, OpeningThatOutlastsTheSolveDoesNotUnlockIt) {
     Play play;
     play.start(balloons);
