@@ -68,6 +68,22 @@ TEST_F(Scenes, EveryEffectTakesItsTimeAndNoTouch) {
     }
 }
 
+TEST_F(Scenes, SceneOnItsWayOutTakesNoTapFromAFingerThatWasOnAnAlert) {
+    int taps = 0;
+    addSquare(scenes.current()->view, {.x = 400, .y = 240}).tap = [&taps](Point) { return ++taps > 0; };
+    scenes.define("empty", [this] { return std::make_unique<Scene>(platform); });
+    scenes.gotoScene("empty", Effect::fade, 600ms);
+    steps();
+    platform.alert.show("Title", "Sure?", {"Yes", "No"});
+    platform.input.touch(TouchPhase::began, {400, 240});
+    platform.input.key({KeyPhase::down, "escape"});
+    platform.input.key({KeyPhase::up, "escape"});
+    wait(100ms);
+    platform.input.touch(TouchPhase::ended, {400, 240});
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(steps(), "");
+}
+
 TEST_F(Scenes, RequestDuringAChangeIsIgnoredOrWaits) {
     scenes.gotoScene("b", Effect::slideDown, 600ms);
     steps();

@@ -86,7 +86,7 @@ void Node::paint(Brush brush, DrawList& list) const {
 }
 
 bool Node::hitTest(Point point, std::vector<Handle<Node>>& hits) {
-    if (!isVisible || alpha <= 0) return false;
+    if (!isVisible || alpha <= 0 || isInert) return false;
     const Point local = toParent().inverse().apply(point);
     if (mask_ && !Rect::around({maskX, maskY}, mask_->size()).contains(local)) return false;
     return hitContent(local, hits);

@@ -39,6 +39,8 @@ public:
     double maskX = 0;
     double maskY = 0;
     bool isVisible = true;
+    /// Takes no touch or tap, and nor do its children: they reach what lies beneath.
+    bool isInert = false;
 
     /// Return true to keep the event from what lies beneath. A handler may clear or replace itself.
     std::function<bool(const Touch&)> touch;

@@ -47,12 +47,17 @@ void SceneManager::gotoScene(const std::string& name, Effect effect, Ms time) {
     platform.console.note(Happening::scene, name);
     platform.input.cancelTouches();
     Scene* leaving = current_;
-    if (leaving) leaving->willHide();
+    if (leaving) {
+        // Whatever a finger finds on a screen that is going would act on it out of turn.
+        leaving->carrier_.isInert = true;
+        leaving->willHide();
+    }
 
     previousName_ = std::exchange(currentName_, request.name);
     current_ = &sceneFor(request.name);
     current_->carrier_.place({});
     current_->carrier_.isVisible = true;
+    current_->carrier_.isInert = false;
     current_->carrier_.toFront();
     current_->willShow();
 

@@ -9,7 +9,8 @@ namespace mirrowen {
 enum class Effect { none, fade, zoomInOutFade, slideDown, slideUp };
 
 /// Shows one named scene at a time. A change runs: the old scene's `willHide`, the new one's create and
-/// `willShow`, the effect (during which no touch is taken), then `didHide` and `didShow`.
+/// `willShow`, the effect (during which no touch is taken), then `didHide` and `didShow`. The old scene takes
+/// no touch from the start of the change.
 class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
