@@ -30,9 +30,12 @@ void ControllerScreen::didShow() {
     });
 }
 
+/// However the screen is left, the remote must work on the next one. If that is the other controller screen,
+/// it switches the listeners off again before any input comes.
 void ControllerScreen::willHide() {
     keys_.cancel();
     axes_.cancel();
+    presetControls.startListener();
 }
 
 }  // namespace mirrowen

@@ -6,7 +6,8 @@
 namespace mirrowen {
 
 /// What the two controller screens share. They read keys and sticks themselves, from when they have slid in
-/// until they slide out, and are kept between visits.
+/// until they slide out, with the focus layer's listeners off while they are shown, and are kept between
+/// visits.
 class ControllerScreen : public Scene {
 protected:
     explicit ControllerScreen(Game& game);

@@ -111,7 +111,6 @@ void SetupControls::willHide() {
     watch_.cancel();
     pause_.cancel();
     presetControls.variables.userDevice.reset();
-    presetControls.startListener();
 }
 
 void SetupControls::onKey(const KeyEvent& event) {

@@ -132,6 +132,29 @@ TEST_F(Tv, GearLeadsToTheDeviceThatIsTouchedAndUnpluggingItLeadsBack) {
     EXPECT_EQ(play.game.presetControls->presetForDevice(pad)->bindingOf(Action::left), "x-");
 }
 
+TEST(TvScreens, RemoteWorksHoweverAControllerScreenIsLeft) {
+    // By the gear, and by a device that has no buttons yet; then left for a mini-game out of turn.
+    struct Way {
+        std::string screen;
+        Names keys;
+        std::string device;
+    };
+    for (const auto& [screen, keys, device] : {Way{"control.selectPlayerDevice", {"a", "space"}, ""},
+                                               Way{"control.setupControls", {"button1"}, "Toy"}}) {
+        Play play({.platform = "tvos"});
+        play.reachMenu();
+        press(play, keys, device);
+        play.wait(600ms);
+        ASSERT_EQ(play.scene(), screen);
+        play.start(balloons);
+        play.wait(100ms);
+        const Node* first = play.game.presetControls->focused();
+        ASSERT_TRUE(first);
+        press(play, {"d"});
+        EXPECT_NE(play.game.presetControls->focused(), first) << screen;
+    }
+}
+
 TEST_F(Tv, GamepadPluggedInDuringPlayWorksAtOnceThroughSdl) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     sdl::EventTranslator translator;
