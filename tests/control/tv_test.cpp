@@ -77,7 +77,10 @@ TEST_F(Tv, StartLendsTheFocusToTheBarAndHonoursItsLock) {
     const Node* third = play.game.presetControls->focused();
     press(play, {"enter"});
     EXPECT_LT(play.focus()->bottom, 70);
-    press(play, {"enter"});
+    play.key("enter");
+    play.wait(250ms);
+    EXPECT_LT(play.focus()->bottom, 70);  // until the drop-down has closed
+    play.wait(70ms);
     EXPECT_EQ(play.game.presetControls->focused(), third);
 
     press(play, {"space", "space", "space", "enter"});

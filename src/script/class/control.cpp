@@ -96,16 +96,17 @@ void Control::toggle() {
     toggling_ = true;
     refresh();
     isShow_ = !isShow_;
-    const MenuOptions settle{.onComplete = [this] {
+    const bool closing = !isShow_;
+    const MenuOptions settle{.onComplete = [this, closing] {
         toggling_ = false;
         refresh();
         turnArrow();
+        if (closing) returnFocus();
     }};
     if (isShow_) {
         showMenu(settle);
     } else {
         hideMenu(settle);
-        returnFocus();
     }
 }
 
