@@ -84,7 +84,7 @@ void Input::deliver(const Touch& touch) {
     }
     const std::vector<Handle<Node>> hits = nodesAt(touch.at);
     if (finger.isOwned) {
-        // An item that has just dropped its handler still keeps the end of its touch from the screen.
+        // Even once the owner has dropped its handler, as a tapped item does: nothing beneath hears the rest.
         const Handle<Node> owner = finger.owner;
         if (owner && std::ranges::find(hits, owner.get(), &Handle<Node>::get) != hits.end())
             offer(owner, &Node::touch, touch);

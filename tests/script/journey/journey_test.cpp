@@ -210,10 +210,10 @@ TEST(ControlBar, TapOnAnItemLeavesTheDropDownOpen) {
     play.start(balloons);
     play.tapOn("btnsh");
     play.wait(300ms);
-    std::vector<Play::Object> balloons = play.targets();
-    std::erase_if(balloons, [](const Play::Object& balloon) { return balloon.bounds.right > 680; });
-    ASSERT_THAT(balloons, testing::Not(IsEmpty()));
-    play.tap(balloons.front().bounds.centre());
+    std::vector<Play::Object> clearOfTheBar = play.targets();
+    std::erase_if(clearOfTheBar, [](const Play::Object& balloon) { return balloon.bounds.right > 680; });
+    ASSERT_THAT(clearOfTheBar, testing::Not(IsEmpty()));
+    play.tap(clearOfTheBar.front().bounds.centre());
     play.wait(300ms);
     EXPECT_TRUE(play.game.control.getMenuStatus());
     EXPECT_THAT(play.find("btnh.png"), SizeIs(1));
